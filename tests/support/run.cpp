@@ -1,0 +1,147 @@
+#include "run.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace package {
+
+namespace {
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+};
+
+Pipe makePipe() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe2: ") + strerror(errno));
+  return {fds[0], fds[1]};
+}
+
+void closeFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+[[noreturn]] void startChild(const std::string& path, const RunOptions& options, Pipe& in, Pipe& out,
+                             Pipe& err) {
+  dup2(in.read, STDIN_FILENO);
+  dup2(out.write, STDOUT_FILENO);
+  dup2(err.write, STDERR_FILENO);
+  if (options.stackLimitBytes) {
+    rlimit limit{*options.stackLimitBytes, *options.stackLimitBytes};
+    setrlimit(RLIMIT_STACK, &limit);
+  }
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(path.c_str(), argv.data());
+  _exit(127);
+}
+
+// Feeds `input` and drains both outputs until the program closes them or
+// the deadline passes. Returns false on timeout.
+bool exchange(std::string_view input, int& in, int& out, int& err, RunResult& result,
+              std::chrono::steady_clock::time_point deadline) {
+  size_t written = 0;
+  if (input.empty()) closeFd(in);
+  if (in >= 0) fcntl(in, F_SETFL, O_NONBLOCK);
+  char buffer[65536];
+  while (out >= 0 || err >= 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd fds[3] = {{in, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}};
+    if (poll(fds, 3, static_cast<int>(left.count())) < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error(std::string("poll: ") + strerror(errno));
+    }
+    if (in >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      ssize_t n = write(in, input.data() + written, input.size() - written);
+      if (n > 0) written += static_cast<size_t>(n);
+      if (n < 0 && errno != EAGAIN) closeFd(in);  // the program stopped reading
+      if (written == input.size()) closeFd(in);
+    }
+    for (auto [fd, text, revents] : {std::tuple{&out, &result.out, fds[1].revents},
+                                     std::tuple{&err, &result.err, fds[2].revents}}) {
+      if (*fd < 0 || !(revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      ssize_t n = read(*fd, buffer, sizeof buffer);
+      if (n > 0) text->append(buffer, static_cast<size_t>(n));
+      else if (n == 0 || errno != EINTR) closeFd(*fd);
+    }
+  }
+  closeFd(in);
+  return true;
+}
+
+}  // namespace
+
+std::string program(std::string_view name) { return std::string(PACKAGE_BIN_DIR) + "/" + std::string(name); }
+
+RunResult run(const std::string& path, std::string_view input, const RunOptions& options) {
+  Pipe in = makePipe(), out = makePipe(), err = makePipe();
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error(std::string("fork: ") + strerror(errno));
+  if (pid == 0) startChild(path, options, in, out, err);
+  closeFd(in.read);
+  closeFd(out.write);
+  closeFd(err.write);
+
+  // A program that stops reading must not kill the test with SIGPIPE.
+  struct sigaction ignore {}, previous{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
+
+  RunResult result;
+  auto deadline = std::chrono::steady_clock::now() + options.timeout;
+  result.timedOut = !exchange(input, in.write, out.read, err.read, result, deadline);
+  if (result.timedOut) kill(pid, SIGKILL);
+  closeFd(in.write);
+  closeFd(out.read);
+  closeFd(err.read);
+  sigaction(SIGPIPE, &previous, nullptr);
+
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  if (result.timedOut) result.exitCode = -1;
+  return result;
+}
+
+RunResult runProgram(std::string_view name, std::string_view input, const RunOptions& options) {
+  return run(program(name), input, options);
+}
+
+std::string visible(std::string_view bytes) {
+  std::string shown;
+  for (char c : bytes) {
+    if (c == '\n') shown += "\\n";
+    else if (c == '\t') shown += "\\t";
+    else if (c == '\r') shown += "\\r";
+    else shown += c;
+  }
+  return shown;
+}
+
+testing::AssertionResult answers(std::string_view name, std::string_view input, std::string_view expected) {
+  RunResult result = runProgram(name, input);
+  if (result.exitedCleanly() && result.out == expected) return testing::AssertionSuccess();
+  auto failure = testing::AssertionFailure();
+  failure << name << " on input \"" << visible(input) << "\"\n  expected \"" << visible(expected)
+          << "\"\n  printed  \"" << visible(result.out) << "\"";
+  if (!result.exitedCleanly()) {
+    failure << "\n  exit code " << result.exitCode << ", signal " << result.signal
+            << (result.timedOut ? ", timed out" : "") << ", stderr: " << result.err;
+  }
+  return failure;
+}
+
+}  // namespace package

@@ -1,20 +1,25 @@
 # The package's declarations. Each problem folder's CMakeLists.txt is the one
 # place that names the problem's programs:
 #
-#   problem()                          the folder name is the problem name
+#   problem()                            the folder name is the problem name
 #   solution(recipe-cost-dfs reference)  one line per solution: name and class
+#   checker()                            the problem's checker.cpp, if it has one
 #
-# The build turns every declaration into an executable built from <name>.cpp
-# in the declaring folder and writes them all to ${PACKAGE_MANIFEST}, which the
-# package run reads. Nothing else lists the programs.
+# The build turns every declaration into a program and writes them all to
+# ${PACKAGE_MANIFEST}, which the package tools read. Nothing else lists them.
 
 set(PACKAGE_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(PACKAGE_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/test-bin)
 set(PACKAGE_MANIFEST ${CMAKE_BINARY_DIR}/package.json)
+set(PACKAGE_SOLUTION_CLASSES reference accepted alternative)
 
-# Linked into every program: gives the main thread its 256 MiB stack.
+# Linked into every program: runs main on a 256 MiB stack.
 add_library(stack-reserve OBJECT ${CMAKE_CURRENT_LIST_DIR}/../platform/stack-reserve.cpp)
 target_link_options(stack-reserve INTERFACE -Wl,--wrap=main -pthread)
+
+# The checker interface (checker/checker.h).
+add_library(checker INTERFACE)
+target_include_directories(checker INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../checker)
 
 # A console program built from <name>.cpp the way every program of the package
 # is built, into the folder `dir`.
@@ -41,8 +46,6 @@ function(problem)
   set(PACKAGE_PROBLEM ${name} PARENT_SCOPE)
 endfunction()
 
-set(PACKAGE_SOLUTION_CLASSES reference accepted alternative)
-
 function(solution name class)
   if(NOT PACKAGE_PROBLEM)
     message(FATAL_ERROR "solution(${name}) outside a problem() folder")
@@ -54,20 +57,51 @@ function(solution name class)
   set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=${class}")
 endfunction()
 
-# Writes every declaration into one JSON file for the package run.
+# The problem's checker: checker.cpp in the problem folder, built as
+# <problem>-checker. Problems without one are judged by their answers' tokens.
+function(checker)
+  set(name ${PACKAGE_PROBLEM}-checker)
+  add_executable(${name} checker.cpp)
+  target_link_libraries(${name} PRIVATE checker)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PACKAGE_BIN_DIR})
+  set_property(GLOBAL PROPERTY PACKAGE_${PACKAGE_PROBLEM}_CHECKER ${name})
+endfunction()
+
+# A test generator: a program of the package that also links the testlib
+# interface (target `testlib`).
+function(generator name)
+  deliverable(${name})
+  target_link_libraries(${name} PRIVATE testlib)
+  set_property(GLOBAL APPEND PROPERTY PACKAGE_GENERATORS ${name})
+endfunction()
+
+# Writes every declaration into one JSON file for the package tools. A problem
+# folder that declares no solution yet is left out.
 function(package_write_manifest)
-  get_property(problems GLOBAL PROPERTY PACKAGE_PROBLEMS)
-  set(json "{}")
+  set(json "{\"problems\": [], \"generators\": []}")
   string(JSON json SET "${json}" bin "\"${PACKAGE_BIN_DIR}\"")
-  string(JSON json SET "${json}" problems "[]")
+  get_property(generators GLOBAL PROPERTY PACKAGE_GENERATORS)
+  set(at 0)
+  foreach(generator IN LISTS generators)
+    string(JSON json SET "${json}" generators ${at} "\"${generator}\"")
+    math(EXPR at "${at} + 1")
+  endforeach()
+
+  get_property(problems GLOBAL PROPERTY PACKAGE_PROBLEMS)
   set(index 0)
   foreach(problem IN LISTS problems)
-    get_property(dir GLOBAL PROPERTY PACKAGE_${problem}_DIR)
     get_property(solutions GLOBAL PROPERTY PACKAGE_${problem}_SOLUTIONS)
-    set(entry "{}")
+    if(NOT solutions)
+      continue()
+    endif()
+    get_property(dir GLOBAL PROPERTY PACKAGE_${problem}_DIR)
+    get_property(checker GLOBAL PROPERTY PACKAGE_${problem}_CHECKER)
+    set(entry "{\"solutions\": []}")
     string(JSON entry SET "${entry}" name "\"${problem}\"")
     string(JSON entry SET "${entry}" dir "\"${dir}\"")
-    string(JSON entry SET "${entry}" solutions "[]")
+    if(checker)
+      string(JSON entry SET "${entry}" checker "\"${checker}\"")
+    endif()
     set(references 0)
     set(at 0)
     foreach(solution IN LISTS solutions)

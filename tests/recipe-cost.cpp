@@ -1,10 +1,13 @@
-// Recipe cost: exact answers on hand-made tests, and the reference against an
-// oracle that evaluates the cost definition directly on random small tests.
+// Recipe cost: exact answers on hand-made tests; the reference against an
+// oracle that evaluates the cost definition directly, and the relaxation
+// passes against an oracle that relaxes until nothing changes, both on random
+// small tests.
 #include "run.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -13,6 +16,7 @@
 namespace {
 
 using package::answers;
+using package::runProgram;
 
 // A test of the problem, kept as data so that the oracle can read it.
 struct Recipe {
@@ -72,30 +76,48 @@ std::string oracle(const RecipeTest& test) {
   return std::to_string(total == cap ? -1 : total) + "\n";
 }
 
-// Names from a tiny alphabet; recipes only use names later in a random order,
-// so there is no cycle, while repeats, shared sub-recipes, several lines per
-// product and empty lines are all common.
-RecipeTest randomTest(std::mt19937& rng) {
+// What a random test may contain.
+struct Shape {
+  bool cycles = false;           // recipes may use any name, also their own product
+  bool repeats = true;           // repeated wanted names, several lines per product
+  bool emptyLines = true;        // recipe lines with c <= 0
+  bool negativePrices = true;
+  bool hugePrices = true;        // prices that let totals reach the cap
+};
+
+// Names from a tiny alphabet. Without cycles, recipes only use names later in
+// a random order; repeats, shared sub-recipes and empty lines are common.
+RecipeTest randomTest(std::mt19937& rng, const Shape& shape = {}) {
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
   std::vector<std::string> names = {"a", "b", "c", "d", "e", "f", "ab"};
   std::shuffle(names.begin(), names.end(), rng);
-  auto anyName = [&] { return names[pick(0, int(names.size()) - 1)]; };
+  const int last = int(names.size()) - 1;
   auto price = [&]() -> long long {
     switch (pick(0, 9)) {
       case 0: return 0;
-      case 1: return pick(-5, -1);
-      case 2: return pick(100000000, 2147483647);
+      case 1: return shape.negativePrices ? pick(-5, -1) : 0;
+      case 2: return shape.hugePrices ? pick(100000000, 2147483647) : pick(1, 30);
       default: return pick(1, 30);
     }
   };
 
   RecipeTest test;
-  for (int i = pick(0, 4); i > 0; i--) test.wanted.push_back(anyName());
-  for (int i = pick(0, 6); i > 0; i--) test.prices.push_back({anyName(), price()});
+  std::vector<std::string> wantable = names;
+  for (int i = pick(0, 4); i > 0; i--) {
+    int at = pick(0, int(wantable.size()) - 1);
+    test.wanted.push_back(wantable[at]);
+    if (!shape.repeats) wantable.erase(wantable.begin() + at);
+  }
+  for (int i = pick(0, 6); i > 0; i--) test.prices.push_back({names[pick(0, last)], price()});
+  std::vector<bool> hasLine(names.size());
   for (int i = pick(0, 5); i > 0; i--) {
-    int product = pick(0, int(names.size()) - 2);
-    Recipe recipe{pick(-1, 4), names[product], {}};
-    for (int j = 0; j < recipe.count; j++) recipe.ingredients.push_back(names[pick(product + 1, int(names.size()) - 1)]);
+    int product = pick(0, shape.cycles ? last : last - 1);
+    if (!shape.repeats && hasLine[product]) continue;
+    hasLine[product] = true;
+    Recipe recipe{pick(shape.emptyLines ? -1 : 1, 4), names[product], {}};
+    for (int j = 0; j < recipe.count; j++) {
+      recipe.ingredients.push_back(names[pick(shape.cycles ? 0 : product + 1, last)]);
+    }
     test.recipes.push_back(recipe);
   }
   return test;
@@ -122,6 +144,37 @@ struct Case {
   std::string input;
   std::string expected;
 };
+
+// The relaxation passes by their own rules: each recipe line is an
+// alternative, an empty line makes its product free, a repeated wanted name
+// leaves its earlier occurrence unobtainable, and the cap is 10^18. Relaxes
+// until nothing changes, however many passes that takes.
+std::string passesOracle(const RecipeTest& test) {
+  constexpr long long inf = 1000000000000000000LL;
+  std::map<std::string, long long> cost;
+  for (const auto& name : test.wanted) cost[name] = inf;
+  for (const auto& [name, value] : test.prices) cost[name] = value;
+  for (const auto& recipe : test.recipes) {
+    cost.emplace(recipe.product, inf);
+    for (const auto& name : recipe.ingredients) cost.emplace(name, inf);
+  }
+  for (bool lowered = true; lowered;) {
+    lowered = false;
+    for (const auto& recipe : test.recipes) {
+      long long sum = 0;
+      for (const auto& name : recipe.ingredients) sum = std::min(sum + cost[name], inf);
+      if (sum < cost[recipe.product]) cost[recipe.product] = sum, lowered = true;
+    }
+  }
+  std::map<std::string, int> occurrences;
+  long long total = 0;
+  for (const auto& name : test.wanted) {
+    if (++occurrences[name] > 1) return "-1\n";
+    total += cost[name];
+    if (total >= inf) return "-1\n";
+  }
+  return std::to_string(total) + "\n";
+}
 
 TEST(RecipeCostDfs, AnswersHandMadeTests) {
   const Case cases[] = {
@@ -162,6 +215,93 @@ TEST(RecipeCostDfs, MatchesCostDefinitionOnRandomTests) {
     std::string input = test.text();
     ASSERT_TRUE(answers("recipe-cost-dfs", input, oracle(test))) << "random test " << i;
   }
+}
+
+TEST(RecipeCostPasses, AnswersHandMadeTests) {
+  const Case cases[] = {
+      {"example", "2 x y 3 a 2 b 3 y 10 2 2 x a b 2 y a a", "9\n"},
+      {"nothing wanted", "0 1 a 1 1 1 a b", "0\n"},
+      {"negative count of wanted items", "-1 0 0", "0\n"},
+      {"unobtainable item", "2 x y 1 y 3 0", "-1\n"},
+      {"two recipe lines are alternatives", "1 x 2 a 5 b 7 2 1 x a 1 x b", "5\n"},
+      {"c = 0 line makes its product free", "1 x 0 1 0 x", "0\n"},
+      {"wanted name listed twice", "2 a a 1 a 5 0", "-1\n"},
+      {"ingredient listed twice", "1 x 1 a 5 1 2 x a a", "10\n"},
+      {"total of 10^12 is printed", oneRecipeOf(1000, 999999999, 1000), "1000000000000\n"},
+      {"64-bit price", "1 x 1 x 5000000000000 0", "5000000000000\n"},
+      {"self-ingredient never lowers the cost", "1 x 1 x 4 1 1 x x", "4\n"},
+      {"cycle without a way in stays unobtainable", "1 x 0 2 1 x y 1 y x", "-1\n"},
+      {"cycle with a way in", "1 x 1 a 3 3 1 x y 1 y x 1 y a", "3\n"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(answers("recipe-cost-passes", c.input, c.expected)) << c.what;
+}
+
+TEST(RecipeCostPasses, AgreesWithReferenceWhereBothApply) {
+  std::mt19937 rng(5150);
+  const Shape shape{.repeats = false, .emptyLines = false, .negativePrices = false, .hugePrices = false};
+  for (int i = 0; i < 300; i++) {
+    std::string input = randomTest(rng, shape).text();
+    auto reference = runProgram("recipe-cost-dfs", input);
+    ASSERT_TRUE(reference.exitedCleanly()) << input;
+    ASSERT_TRUE(answers("recipe-cost-passes", input, reference.out)) << "random test " << i;
+  }
+}
+
+TEST(RecipeCostPasses, ReachesTheLeastCostsAlsoWithCycles) {
+  std::mt19937 rng(777);
+  for (int i = 0; i < 300; i++) {
+    RecipeTest test = randomTest(rng, {.cycles = i % 2 == 0, .negativePrices = false});
+    ASSERT_TRUE(answers("recipe-cost-passes", test.text(), passesOracle(test))) << "random test " << i;
+  }
+}
+
+// The three alternatives beside the reference; std::nullopt where a test is
+// outside what a program can answer (a cycle without a visited set).
+TEST(RecipeCostAlternatives, DepartFromReferenceAsDesigned) {
+  const char* const programs[] = {"recipe-cost-dfs", "recipe-cost-dfs-once", "recipe-cost-dfs-once-int",
+                                  "recipe-cost-dfs-int"};
+  struct Row {
+    const char* what;
+    const char* input;
+    std::optional<std::string> expected[4];
+  };
+  const Row rows[] = {
+      {"ingredient twice in one recipe", "1 x 1 a 5 1 2 x a a", {"10\n", "5\n", "5\n", "10\n"}},
+      {"ingredient shared by two recipes", "2 x y 1 a 5 2 1 x a 1 y a", {"10\n", "5\n", "5\n", "10\n"}},
+      {"product b entered by itself before z", "1 z 1 a 5 2 1 b a 1 z b", {"5\n", "0\n", "0\n", "5\n"}},
+      {"wanted item with no price and no recipe", "1 x 0 0", {"-1\n", "-1\n", "0\n", "0\n"}},
+      {"total of 10^9 or more", "1 x 1 x 1500000000 0",
+       {"1500000000\n", "1500000000\n", "-1\n", "-1\n"}},
+      {"addition that wraps", "2 x y 2 x 500000000 y 2000000000 0",
+       {"2500000000\n", "2500000000\n", "-1794967296\n", "-1794967296\n"}},
+      {"cycle between x and y", "1 x 1 a 5 2 1 x y 1 y x", {std::nullopt, "0\n", "0\n", std::nullopt}},
+      {"wanted item whose recipe cannot be obtained", "1 x 0 1 1 x q",
+       {"-1\n", "-1\n", "-1\n", "-1\n"}},
+      {"recipe sum of 10^9 decides the item", "1 x 2 a 600000000 b 400000000 1 2 x a b",
+       {"1000000000\n", "1000000000\n", "-1\n", "-1\n"}},
+  };
+  for (const Row& row : rows) {
+    for (int column = 0; column < 4; column++) {
+      if (!row.expected[column]) continue;
+      EXPECT_TRUE(answers(programs[column], row.input, *row.expected[column])) << row.what;
+    }
+  }
+}
+
+TEST(RecipeCostAlternatives, VisitedSetRecursesAlongLongChain) {
+  // x00000 is made from x00001, which is made from x00002, ... ; the top of
+  // the chain sorts first, so the single evaluation starts there and goes
+  // 100,000 calls deep.
+  constexpr int length = 100000;
+  auto name = [](int i) {
+    std::string digits = std::to_string(i);
+    return "x" + std::string(6 - digits.size(), '0') + digits;
+  };
+  std::string input = "1 " + name(0) + "\n1 " + name(length - 1) + " 7\n" + std::to_string(length - 1) + "\n";
+  for (int i = 0; i + 1 < length; i++) input += "1 " + name(i) + " " + name(i + 1) + "\n";
+  auto result = runProgram("recipe-cost-dfs-once", input, {.stackLimitBytes = 8192 * 1024});
+  EXPECT_TRUE(result.exitedCleanly()) << "signal " << result.signal << " " << result.err;
+  EXPECT_EQ(result.out, "7\n");
 }
 
 }  // namespace

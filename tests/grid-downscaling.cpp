@@ -1,1 +1,226 @@
+// Grid downscaling: the five solutions on hand-made grids, the reference's
+// assertion on an empty side, and every solution against an oracle that tries
+// every block size on random small grids.
 #include "run.h"
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using package::answers;
+
+const char* const programs[] = {"grid-downscale-periods", "grid-downscale-prefix2d", "grid-downscale-bisect",
+                                "grid-downscale-scan", "grid-downscale-direct"};
+
+// One test, with the exact answer of each program, in the order of `programs`.
+struct Case {
+  const char* what;
+  std::string input;
+  std::string expected[5];
+};
+
+TEST(GridDownscaling, AnswersHandMadeTests) {
+  // 12 rows of one column: the column form of XXX...XXX...
+  const std::string tallRow = "12 1\nX\nX\nX\n.\n.\n.\nX\nX\nX\n.\n.\n.\n";
+  const std::string rrssss = "6 3\nX.X\nX.X\n.XX\n.XX\n.XX\n.XX\n";
+  const std::string rrssssSmall = "3 3\nX.X\n.XX\n.XX\n";
+  const std::string checkers = "3 4\nX.X.\n.X.X\nX.X.\n";
+  const Case cases[] = {
+      {"1 x 1 of 'X'", "1 1\nX\n", {"1 1\nX\n", "1 1\nX\n", "1 1\nX\n", "1 1\nX\n", "1 1\nX\n"}},
+      {"1 x 1 of another character", "1 1\n#\n", {"1 1\n#\n", "1 1\n#\n", "1 1\n#\n", "1 1\n#\n", "1 1\n#\n"}},
+      {"one repeated character", "4 6\n######\n######\n######\n######\n",
+       {"1 1\n#\n", "1 1\n#\n", "1 1\n#\n", "1 1\n#\n", "1 1\n#\n"}},
+      {"all 'X', prime sizes", "3 5\nXXXXX\nXXXXX\nXXXXX\n",
+       {"1 1\nX\n", "1 1\nX\n", "1 1\nX\n", "1 1\nX\n", "1 1\nX\n"}},
+      {"equal rows, different columns", "2 2\nX.\nX.\n", {"1 2\nX.\n", "1 2\nX.\n", "1 2\nX.\n", "1 2\nX.\n", "1 2\nX.\n"}},
+      {"rows r r s s s s: height 2, not 3 or 6", rrssss,
+       {rrssssSmall, rrssssSmall, rrssssSmall, rrssssSmall, rrssssSmall}},
+      {"prime n with a row change: every row kept", "5 2\nXX\nXX\nXX\n..\n..\n",
+       {"5 1\nX\nX\nX\n.\n.\n", "5 1\nX\nX\nX\n.\n.\n", "5 1\nX\nX\nX\n.\n.\n", "5 1\nX\nX\nX\n.\n.\n",
+        "5 1\nX\nX\nX\n.\n.\n"}},
+      {"no equal neighbours: unchanged", checkers, {checkers, checkers, checkers, checkers, checkers}},
+      {"any whitespace separates", "2\t4 \r\n\n X.X.  X.X.", {"1 4\nX.X.\n", "1 4\nX.X.\n", "1 4\nX.X.\n", "1 4\nX.X.\n", "1 4\nX.X.\n"}},
+      // Above the smallest passing count 4 lie 6 (no multiple of 4) and 12.
+      {"XXX...XXX...: the search probes 3, 6, 12", "1 12\nXXX...XXX...\n",
+       {"1 4\nX.X.\n", "1 4\nX.X.\n", "1 12\nXXX...XXX...\n", "1 4\nX.X.\n", "1 4\nX.X.\n"}},
+      {"the same down a column", tallRow,
+       {"4 1\nX\n.\nX\n.\n", "4 1\nX\n.\nX\n.\n", tallRow, "4 1\nX\n.\nX\n.\n", "4 1\nX\n.\nX\n.\n"}},
+      {"...XXXXXX... twice", "2 12\n...XXXXXX...\n...XXXXXX...\n",
+       {"1 4\n.XX.\n", "1 4\n.XX.\n", "1 12\n...XXXXXX...\n", "1 4\n.XX.\n", "1 4\n.XX.\n"}},
+      // Passing counts 2, 4, 6, 12: the search stops at 4.
+      {"XXXXXX......: the search stops between", "1 12\nXXXXXX......\n",
+       {"1 2\nX.\n", "1 2\nX.\n", "1 4\nXX..\n", "1 2\nX.\n", "1 2\nX.\n"}},
+      // Above 4 lies only 8, a multiple: the search finds the smallest.
+      {"prime power: the search finds the smallest", "1 8\nXX..XX..\n",
+       {"1 4\nX.X.\n", "1 4\nX.X.\n", "1 4\nX.X.\n", "1 4\nX.X.\n", "1 4\nX.X.\n"}},
+      {".# has no 'X'", "1 2\n.#\n", {"1 2\n.#\n", "1 1\n.\n", "1 1\n.\n", "1 1\n.\n", "1 2\n.#\n"}},
+      {"..## has no 'X'", "1 4\n..##\n", {"1 2\n.#\n", "1 1\n.\n", "1 1\n.\n", "1 1\n.\n", "1 2\n.#\n"}},
+      {"'#', '.' and 'X'", "4 4\n##XX\n##XX\n..XX\n..XX\n",
+       {"2 2\n#X\n.X\n", "1 2\n#X\n", "1 2\n#X\n", "1 2\n#X\n", "2 2\n#X\n.X\n"}},
+      {"'X' and a letter other than '.'", "2 4\nooXX\nooXX\n",
+       {"1 2\noX\n", "1 2\noX\n", "1 2\noX\n", "1 2\noX\n", "1 2\noX\n"}},
+  };
+  for (const auto& c : cases)
+    for (int p = 0; p < 5; p++) EXPECT_TRUE(answers(programs[p], c.input, c.expected[p])) << c.what;
+}
+
+TEST(GridDownscalingPeriods, EmptySideFailsTheAssertion) {
+  for (const char* input : {"0 3\n", "3 0\n", "0 0\n"}) {
+    auto result = package::runProgram("grid-downscale-periods", input);
+    EXPECT_EQ(result.signal, SIGABRT) << input;
+    EXPECT_EQ(result.exitCode, -1) << input;
+    EXPECT_EQ(result.out, "") << input;
+    EXPECT_NE(result.err.find("Assertion"), std::string::npos) << input << result.err;
+    EXPECT_NE(result.err.find("empty"), std::string::npos) << input << result.err;
+  }
+}
+
+using Grid = std::vector<std::string>;
+using Same = std::function<bool(char, char)>;
+
+bool exact(char a, char b) { return a == b; }
+bool bothMarkedOrNot(char a, char b) { return (a == 'X') == (b == 'X'); }
+
+// Every cell matches the top-left cell of its h x w block.
+bool blowsUp(const Grid& grid, int h, int w, const Same& same) {
+  for (int r = 0; r < int(grid.size()); r++)
+    for (int c = 0; c < int(grid[r].size()); c++)
+      if (!same(grid[r][c], grid[r / h * h][c / w * w])) return false;
+  return true;
+}
+
+// The small grid of blocks h x w: the top-left cell of every block.
+Grid shrink(const Grid& grid, int h, int w) {
+  Grid small;
+  for (int r = 0; r < int(grid.size()); r += h) {
+    small.emplace_back();
+    for (int c = 0; c < int(grid[r].size()); c += w) small.back() += grid[r][c];
+  }
+  return small;
+}
+
+std::string answerText(const Grid& small) {
+  std::string text = std::to_string(small.size()) + " " + std::to_string(small[0].size()) + "\n";
+  for (const auto& row : small) text += row + "\n";
+  return text;
+}
+
+// The fewest cells over every block size whose blocks are uniform.
+Grid oracle(const Grid& grid, const Same& same) {
+  int n = int(grid.size()), m = int(grid[0].size());
+  int bestH = 1, bestW = 1;
+  for (int h = 1; h <= n; h++)
+    for (int w = 1; w <= m; w++)
+      if (n % h == 0 && m % w == 0 && blowsUp(grid, h, w, same) && h * w > bestH * bestW) {
+        bestH = h;
+        bestW = w;
+      }
+  return shrink(grid, bestH, bestW);
+}
+
+// Every divisor of len above k is a multiple of k.
+bool onlyMultiplesAbove(int len, int k) {
+  for (int d = k + 1; d <= len; d++)
+    if (len % d == 0 && d % k != 0) return false;
+  return true;
+}
+
+std::string inputText(const Grid& grid) {
+  std::string text = std::to_string(grid.size()) + " " + std::to_string(grid[0].size()) + "\n";
+  for (const auto& row : grid) text += row + "\n";
+  return text;
+}
+
+// A blow-up of a smaller random grid by a random divisor of each side (often
+// 4 or 6 on sides 8 to 12), sometimes with one cell changed afterwards.
+Grid randomGrid(std::mt19937& rng) {
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  auto divisorOf = [&](int k) {
+    std::vector<int> ds;
+    for (int d = 1; d <= k; d++)
+      if (k % d == 0) ds.push_back(d);
+    return ds[pick(0, int(ds.size()) - 1)];
+  };
+  const char* alphabets[] = {"X.", "X.", "X.", "X#", "oX", "X.#", "X.#"};
+  std::string alphabet = alphabets[pick(0, 6)];
+  int n = pick(1, 12), m = pick(1, 12);
+  int h = divisorOf(n), w = divisorOf(m);
+  Grid base(n / h, std::string(m / w, ' '));
+  for (auto& row : base)
+    for (auto& cell : row) cell = alphabet[pick(0, int(alphabet.size()) - 1)];
+  Grid grid(n, std::string(m, ' '));
+  for (int r = 0; r < n; r++)
+    for (int c = 0; c < m; c++) grid[r][c] = base[r / h][c / w];
+  if (pick(0, 3) == 0) grid[pick(0, n - 1)][pick(0, m - 1)] = alphabet[pick(0, int(alphabet.size()) - 1)];
+  return grid;
+}
+
+// The printed answer as a grid, or nothing when it is not a size line and
+// that many rows of that many characters.
+std::optional<Grid> parseAnswer(const std::string& out) {
+  std::istringstream in(out);
+  std::string line;
+  if (!std::getline(in, line)) return {};
+  int rows = 0, cols = 0;
+  std::istringstream sizes(line);
+  if (!(sizes >> rows >> cols) || rows <= 0 || cols <= 0) return {};
+  if (line != std::to_string(rows) + " " + std::to_string(cols)) return {};
+  Grid small;
+  while (std::getline(in, line)) small.push_back(line);
+  if (int(small.size()) != rows || out.back() != '\n') return {};
+  for (const auto& row : small)
+    if (int(row.size()) != cols) return {};
+  return small;
+}
+
+TEST(GridDownscaling, MatchesEveryBlockSizeOnRandomGrids) {
+  std::mt19937 rng(20261206);
+  int bisectLarger = 0, markedOnlyDiffers = 0;
+  for (int i = 0; i < 120; i++) {
+    Grid grid = randomGrid(rng);
+    std::string input = inputText(grid);
+    int n = int(grid.size()), m = int(grid[0].size());
+
+    std::string exactAnswer = answerText(oracle(grid, exact));
+    ASSERT_TRUE(answers("grid-downscale-periods", input, exactAnswer)) << "random grid " << i;
+    ASSERT_TRUE(answers("grid-downscale-direct", input, exactAnswer)) << "random grid " << i;
+
+    // On grids of 'X' and one other character this is the exact answer too.
+    Grid marked = oracle(grid, bothMarkedOrNot);
+    std::string markedAnswer = answerText(marked);
+    if (markedAnswer != exactAnswer) markedOnlyDiffers++;
+    ASSERT_TRUE(answers("grid-downscale-prefix2d", input, markedAnswer)) << "random grid " << i;
+    ASSERT_TRUE(answers("grid-downscale-scan", input, markedAnswer)) << "random grid " << i;
+
+    // The bisecting search prints a grid that blows up to the input; each side
+    // is the smallest whenever every larger divisor is a multiple of it.
+    auto result = package::runProgram("grid-downscale-bisect", input);
+    ASSERT_TRUE(result.exitedCleanly()) << input << result.err;
+    auto small = parseAnswer(result.out);
+    ASSERT_TRUE(small) << input << "printed\n" << result.out;
+    int rows = int(small->size()), cols = int((*small)[0].size());
+    ASSERT_TRUE(n % rows == 0 && m % cols == 0) << input << "printed\n" << result.out;
+    int h = n / rows, w = m / cols;
+    ASSERT_TRUE(blowsUp(grid, h, w, bothMarkedOrNot) && *small == shrink(grid, h, w))
+        << input << "printed\n" << result.out;
+    int fewestRows = int(marked.size()), fewestCols = int(marked[0].size());
+    if (onlyMultiplesAbove(n, fewestRows)) {
+      ASSERT_EQ(rows, fewestRows) << input;
+    }
+    if (onlyMultiplesAbove(m, fewestCols)) {
+      ASSERT_EQ(cols, fewestCols) << input;
+    }
+    if (rows != fewestRows || cols != fewestCols) bisectLarger++;
+  }
+  // The grids reach both kinds of departure.
+  EXPECT_GT(bisectLarger, 0);
+  EXPECT_GT(markedOnlyDiffers, 0);
+}
+
+}  // namespace

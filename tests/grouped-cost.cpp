@@ -1,1 +1,133 @@
+// Grouped cost: exact answers of all five programs on hand-made tests, and on
+// random tests each program against its own formula and the reference against
+// the cost definition, with the departures from the reference predicted.
 #include "run.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using package::answers;
+
+const char* const programs[] = {"grouped-cost", "grouped-cost-bare", "grouped-cost-batch-only",
+                                "grouped-cost-unit-only", "grouped-cost-unit-tail"};
+
+struct Case {
+  const char* what;
+  std::string input;
+  std::string expected[5];  // one per program, in the order of `programs`
+};
+
+// Every program but the bare one ends its number with a line end.
+std::string bytes(int program, long long value) {
+  return std::to_string(value) + (program == 1 ? "" : "\n");
+}
+
+void expectAnswers(const Case& c) {
+  for (int p = 0; p < 5; p++) EXPECT_TRUE(answers(programs[p], c.input, c.expected[p])) << c.what;
+}
+
+TEST(GroupedCost, AnswersWorkedTable) {
+  const Case cases[] = {
+      {"C below K*D, tail r*D below C", "10 3 5 2", {"27\n", "27", "27\n", "30\n", "27\n"}},
+      {"K*D below C: full groups cost K*D", "10 3 7 2", {"30\n", "30", "33\n", "30\n", "30\n"}},
+      {"tail r*D above C", "11 4 5 3", {"26\n", "26", "26\n", "44\n", "30\n"}},
+      {"N below K: only the last group", "3 5 4 2", {"7\n", "7", "7\n", "9\n", "9\n"}},
+      {"N a multiple of K: no last group", "12 4 5 3", {"27\n", "27", "27\n", "48\n", "27\n"}},
+      {"no units", "0 4 5 3", {"0\n", "0", "0\n", "0\n", "0\n"}},
+      {"any whitespace, later tokens ignored", "\n10\t3\r\n 7  2 99", {"30\n", "30", "33\n", "30\n", "30\n"}},
+      {"answer beyond 32 bits", "1000000000000 1 1000000 1000000",
+       {"1000001000000000000\n", "1000001000000000000", "1000001000000000000\n",
+        "1000001000000000000\n", "1000001000000000000\n"}},
+  };
+  for (const auto& c : cases) expectAnswers(c);
+}
+
+// Inputs outside the usual domain, where each program still evaluates its own
+// formula with truncating division and 64-bit wrapping arithmetic.
+TEST(GroupedCost, EvaluatesFormulasWithNegativesAndWrapping) {
+  const Case cases[] = {
+      // q = -2, r = -1 (truncation toward zero, not floor).
+      {"negative N", "-7 3 4 2", {"-17\n", "-17", "-17\n", "-21\n", "-17\n"}},
+      // G = K*D = -1 < C: the reference charges the empty last group G, the
+      // bare program caps it by C only, so it departs here.
+      {"negative D", "0 1 5 -1", {"-1\n", "0", "0\n", "-1\n", "0\n"}},
+      // K*D = 2^64 wraps to 0, so G = 0.
+      {"K*D wraps to 0", "8589934593 4294967296 5 4294967296",
+       {"8589934593\n", "8589934598", "8589934608\n", "8589934593\n", "12884901889\n"}},
+      // N + q*G = 2 * (2^63 - 1) wraps to -2; unit-only adds 6N, -6.
+      {"the sum wraps", "9223372036854775807 1 1 5", {"-2\n", "-2", "-2\n", "-6\n", "-2\n"}},
+  };
+  for (const auto& c : cases) expectAnswers(c);
+}
+
+struct Values {
+  long long n, k, c, d;
+};
+
+// The cost by the problem's definition: q full groups of K units and one
+// last group of the remaining units, each the smaller of C and its size times
+// D, plus one per unit.
+long long definition(const Values& t) {
+  auto group = [&](long long size) { return std::min(t.c, size * t.d); };
+  long long full = t.n / t.k, last = t.n - full * t.k;
+  return t.n + full * group(t.k) + (last > 0 ? group(last) : 0);
+}
+
+// Each program's formula, in the order of `programs`.
+long long formula(int program, const Values& t) {
+  long long q = t.n / t.k, r = t.n % t.k, kd = t.k * t.d, rd = r * t.d;
+  switch (program) {
+    case 0: return t.n + q * std::min(t.c, kd) + std::min(rd, std::min(t.c, kd));
+    case 1: return t.n + q * std::min(kd, t.c) + std::min(rd, t.c);
+    case 2: return t.n + q * t.c + std::min(rd, t.c);
+    case 3: return t.n + q * kd + std::min(rd, kd);
+    default: return t.n + q * std::min(t.c, kd) + rd;
+  }
+}
+
+// Whether a program's value differs from the reference's, by the departure
+// rules for N >= 0, K >= 1, C >= 0, D >= 0.
+bool departs(int program, const Values& t) {
+  long long q = t.n / t.k, r = t.n % t.k, kd = t.k * t.d, rd = r * t.d;
+  switch (program) {
+    case 0:
+    case 1: return false;
+    case 2: return q >= 1 && kd < t.c;
+    case 3: return (q >= 1 && t.c < kd) || t.c < rd;
+    default: return rd > t.c;
+  }
+}
+
+// Mostly small values, so that every comparison falls either way often, and
+// some large ones whose products stay below 2^63 (q * C < 10^7 * 10^11).
+Values randomTest(std::mt19937_64& rng) {
+  auto pick = [&](long long low, long long high) { return std::uniform_int_distribution<long long>(low, high)(rng); };
+  if (pick(0, 4) == 0) return {pick(0, 1000000000000LL), pick(100000, 1000000), pick(0, 100000000000LL), pick(0, 1000000)};
+  return {pick(0, 60), pick(1, 12), pick(0, 40), pick(0, 8)};
+}
+
+TEST(GroupedCost, MatchesDefinitionFormulasAndDepartureRules) {
+  std::mt19937_64 rng(20261215);
+  std::vector<int> departures(5);
+  for (int i = 0; i < 60; i++) {
+    Values t = randomTest(rng);
+    std::string input = std::to_string(t.n) + " " + std::to_string(t.k) + " " + std::to_string(t.c) + " " +
+                        std::to_string(t.d) + "\n";
+    long long reference = definition(t);
+    ASSERT_EQ(formula(0, t), reference) << input;
+    for (int p = 0; p < 5; p++) {
+      long long value = formula(p, t);
+      ASSERT_EQ(value != reference, departs(p, t)) << programs[p] << " on " << input;
+      departures[p] += value != reference;
+      ASSERT_TRUE(answers(programs[p], input, bytes(p, value))) << "random test " << i;
+    }
+  }
+  // The draw must reach every departure of the alternatives.
+  for (int p = 2; p < 5; p++) EXPECT_GT(departures[p], 5) << programs[p];
+}
+
+}  // namespace

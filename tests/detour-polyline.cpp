@@ -1,1 +1,210 @@
+// Detour polyline: exact bytes of both programs, an exact check that their
+// polylines have the ratio b : a on random tests, judged by the checker as
+// well, and the checker's own verdicts on valid, wrong and malformed answers.
 #include "run.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using package::answers;
+
+__extension__ typedef unsigned __int128 u128;
+
+TEST(DetourPolyline, AnswersExactBytes) {
+  struct Case {
+    const char* input;
+    const char* vertical;
+    const char* horizontal;
+  };
+  const Case cases[] = {
+      {"5 5", "2 0 0 1000000 1000000\n", "2\n0 0\n0 1\n"},
+      {"1 3", "4 0 0 0 2 2 2 0 2\n", "4\n0 0\n2 0\n2 2\n2 0\n"},
+      {"0 4", "4 0 0 0 0 4 0 0 0\n", "4\n0 0\n0 0\n0 4\n0 0\n"},
+      {"0 1", "4 0 0 0 0 1 0 0 0\n", "4\n0 0\n0 0\n0 1\n0 0\n"},
+      {"1 1", "2 0 0 1000000 1000000\n", "2\n0 0\n0 1\n"},
+      {"1073741823 2147483647", "4 0 0 0 2147483646 1073741824 2147483646 0 2147483646\n",
+       "4\n0 0\n2147483646 0\n2147483646 1073741824\n2147483646 0\n"},
+      {"\n 2\t7 99\n", "4 0 0 0 4 5 4 0 4\n", "4\n0 0\n4 0\n4 5\n4 0\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(answers("detour-polyline-vertical", c.input, c.vertical));
+    EXPECT_TRUE(answers("detour-polyline-horizontal", c.input, c.horizontal));
+  }
+}
+
+struct Point {
+  long long x, y;
+};
+
+// The points of an answer: k, then k pairs of integers, nothing else.
+std::optional<std::vector<Point>> parse(const std::string& text) {
+  std::istringstream in(text);
+  long long k;
+  if (!(in >> k) || k < 2) return std::nullopt;
+  std::vector<Point> points(static_cast<size_t>(k));
+  for (auto& p : points)
+    if (!(in >> p.x >> p.y)) return std::nullopt;
+  std::string rest;
+  if (in >> rest) return std::nullopt;
+  return points;
+}
+
+u128 squared(Point p, Point q) {
+  long long dx = q.x - p.x, dy = q.y - p.y;
+  return u128(dx < 0 ? -dx : dx) * u128(dx < 0 ? -dx : dx) + u128(dy < 0 ? -dy : dy) * u128(dy < 0 ? -dy : dy);
+}
+
+// The integer square root of s, or nothing when s is not a perfect square.
+std::optional<u128> root(u128 s) {
+  auto r = static_cast<u128>(std::sqrt(static_cast<long double>(s)));
+  while (r * r > s) r--;
+  while ((r + 1) * (r + 1) <= s) r++;
+  if (r * r != s) return std::nullopt;
+  return r;
+}
+
+// Exact check of length : distance = b : a, with squared lengths in integers.
+// One segment has length equal to its distance, so it fits exactly when
+// a = b. Longer polylines are judged when every segment has a whole length
+// L; then a * L / b must be the distance, so the distance is whole too.
+testing::AssertionResult hasRatio(const std::string& text, long long a, long long b) {
+  auto points = parse(text);
+  if (!points) return testing::AssertionFailure() << "not a polyline: " << package::visible(text);
+  const auto& p = *points;
+  u128 ends = squared(p.front(), p.back());
+  if (p.size() == 2) {
+    if (ends > 0 && a == b) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "one segment needs a = b and two distinct points";
+  }
+  u128 length = 0;
+  for (size_t i = 1; i < p.size(); i++) {
+    auto segment = root(squared(p[i - 1], p[i]));
+    if (!segment) return testing::AssertionFailure() << "segment " << i << " has no whole length";
+    length += *segment;
+  }
+  auto distance = root(ends);
+  if (length > 0 && distance && length * u128(a) == *distance * u128(b)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "length and end distance are not as " << b << " : " << a << " in "
+                                     << package::visible(text);
+}
+
+// Runs the checker on files in a temporary folder of its own.
+class DetourPolylineChecker : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char name[] = "/tmp/detour-polyline-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder = name;
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+
+  static std::string write(const char* name, const std::string& text) {
+    std::string path = folder + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  // The checker's exit code for this test, output and reference answer.
+  static int verdict(const std::string& input, const std::string& output, const std::string& answer) {
+    package::RunOptions options;
+    options.args = {write("input", input), write("output", output), write("answer", answer)};
+    auto result = package::run(package::program("detour-polyline-checker"), "", options);
+    EXPECT_EQ(result.signal, 0) << result.err;
+    return result.exitCode;
+  }
+
+  static std::string folder;
+};
+
+std::string DetourPolylineChecker::folder;
+
+// A valid answer, drawn like the horizontal program's.
+std::string validAnswer(long long a, long long b) {
+  if (a == b) return "2 0 0 0 1\n";
+  return "4 0 0 " + std::to_string(2 * a) + " 0 " + std::to_string(2 * a) + " " + std::to_string(b - a) + " " +
+         std::to_string(2 * a) + " 0\n";
+}
+
+TEST_F(DetourPolylineChecker, JudgesAnswers) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string output;
+    int expected;
+  };
+  const Case cases[] = {
+      {"vertical layout", "1 3", "4 0 0 0 2 2 2 0 2\n", 0},
+      {"horizontal layout", "1 3", "4\n0 0\n2 0\n2 2\n2 0\n", 0},
+      {"a = b, long diagonal", "5 5", "2 0 0 1000000 1000000\n", 0},
+      {"a = b, any direction", "5 5", "2\n-3 4\n0 0\n", 0},
+      {"a = b, straight on through several points", "2 2", "3 0 0 1 0 5 0", 0},
+      {"slanted segments", "3 5", "3 0 0 3 4 6 0", 0},
+      {"lengths that are not whole", "1 3", "4 0 0 1 1 2 2 1 1", 0},
+      {"a = 0, closed polyline", "0 4", "4 0 0 0 0 4 0 0 0", 0},
+      {"a = 0, closed away from the origin", "0 1", "3 5 5 6 6 5 5", 0},
+      {"largest test", "1073741823 2147483647", "4 0 0 0 2147483646 1073741824 2147483646 0 2147483646", 0},
+      {"extreme coordinates", "7 7", "2 -2147483648 -2147483648 2147483647 2147483647", 0},
+      {"large, exact", "1000000000 1000000001", "4 0 0 2000000000 0 2000000000 1 2000000000 0", 0},
+      {"large, off by 2 in 2e9", "1000000000 1000000001", "4 0 0 2000000000 0 2000000000 2 2000000000 0", 1},
+      {"ratio 2 : 1 for 3 : 1", "1 3", "4 0 0 0 2 1 2 0 2", 1},
+      {"a = b with a bend", "5 5", "3 0 0 1 0 1 1", 1},
+      {"a = 0, open polyline", "0 4", "2 0 0 4 0", 1},
+      {"a = 0, zero length", "0 1", "2 0 0 0 0", 1},
+      {"a = b, zero length", "1 1", "3 1 1 1 1 1 1", 1},
+      {"empty output", "1 3", "", 1},
+      {"one point", "1 1", "1 0 0", 1},
+      {"no points", "1 1", "0", 1},
+      {"fewer points than k", "1 3", "4 0 0 0 2 2 2", 1},
+      {"extra token", "1 3", "4 0 0 0 2 2 2 0 2 7", 1},
+      {"coordinate not an integer", "1 1", "2 0 0 0.5 0", 1},
+      {"coordinate with a plus sign", "1 1", "2 0 0 +1 0", 1},
+      {"coordinate beyond 32 bits", "1 1", "2 0 0 2147483648 0", 1},
+      {"count not a number", "1 3", "four 0 0 0 2 2 2 0 2", 1},
+      {"count too large", "1 1", "100001 0 0", 1},
+      {"test with a > b", "3 1", "2 0 0 0 1", 3},
+      {"test with b = 0", "0 0", "2 0 0 0 1", 3},
+      {"test with 2a beyond 32 bits", "1073741824 2147483647", "2 0 0 0 1", 3},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.input);
+    long long a = 0, b = 0;
+    in >> a >> b;
+    EXPECT_EQ(verdict(c.input, c.output, validAnswer(a, b)), c.expected) << c.what;
+  }
+}
+
+TEST_F(DetourPolylineChecker, FailsOnBrokenReferenceAnswer) {
+  EXPECT_EQ(verdict("1 3", "4 0 0 0 2 2 2 0 2", "4 0 0 0 2 1 2 0 2"), 3);
+  EXPECT_EQ(verdict("1 3", "4 0 0 0 2 2 2 0 2", "4 0 0"), 3);
+}
+
+// Random tests over the whole contract: tiny values where a = 0 and a = b
+// are common, and values up to the 32-bit limit.
+TEST_F(DetourPolylineChecker, BothProgramsGiveValidPolylinesOnRandomTests) {
+  std::mt19937 rng(20261215);
+  auto pick = [&](long long low, long long high) { return std::uniform_int_distribution<long long>(low, high)(rng); };
+  for (int i = 0; i < 50; i++) {
+    long long b = i % 2 ? pick(1, 6) : pick(1, INT_MAX);
+    long long a = pick(0, std::min<long long>(b, INT_MAX / 2));
+    if (i % 7 == 0) a = b = pick(1, INT_MAX / 2);
+    std::string input = std::to_string(a) + " " + std::to_string(b) + "\n";
+    for (const char* name : {"detour-polyline-vertical", "detour-polyline-horizontal"}) {
+      auto result = package::runProgram(name, input);
+      ASSERT_TRUE(result.exitedCleanly()) << name << " on " << input;
+      ASSERT_TRUE(hasRatio(result.out, a, b)) << name << " on " << input;
+      ASSERT_EQ(verdict(input, result.out, validAnswer(a, b)), 0) << name << " on " << input;
+    }
+  }
+}
+
+}  // namespace

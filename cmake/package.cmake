@@ -1,9 +1,13 @@
 # The package's declarations. Each problem folder's CMakeLists.txt is the one
 # place that names the problem's programs:
 #
-#   problem()                            the folder name is the problem name
+#   problem()                            the folder name is the problem name;
+#                                        TIME_LIMIT seconds (2), MEMORY_LIMIT MiB (256)
 #   solution(recipe-cost-dfs reference)  one line per solution: name and class
 #   checker()                            the problem's checker.cpp, if it has one
+#   validator()                          the problem's validator.cpp
+#
+# The problem's tests are listed, in order, by tests/script.txt in its folder.
 #
 # The build turns every declaration into a program and writes them all to
 # ${PACKAGE_MANIFEST}, which the package tools read. Nothing else lists them.
@@ -17,9 +21,12 @@ set(PACKAGE_SOLUTION_CLASSES reference accepted alternative)
 add_library(stack-reserve OBJECT ${CMAKE_CURRENT_LIST_DIR}/../platform/stack-reserve.cpp)
 target_link_options(stack-reserve INTERFACE -Wl,--wrap=main -pthread)
 
-# The checker interface (checker/checker.h).
+# The checker interface (checker/checker.h) and strict test reading for
+# validators (validator/validator.h).
 add_library(checker INTERFACE)
 target_include_directories(checker INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../checker)
+add_library(validator INTERFACE)
+target_include_directories(validator INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../validator)
 
 # A console program built from <name>.cpp the way every program of the package
 # is built, into the folder `dir`.
@@ -40,9 +47,18 @@ function(test_program name)
 endfunction()
 
 function(problem)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TIME_LIMIT;MEMORY_LIMIT" "")
+  if(NOT arg_TIME_LIMIT)
+    set(arg_TIME_LIMIT 2)
+  endif()
+  if(NOT arg_MEMORY_LIMIT)
+    set(arg_MEMORY_LIMIT 256)
+  endif()
   cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME name)
   set_property(GLOBAL APPEND PROPERTY PACKAGE_PROBLEMS ${name})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY PACKAGE_${name}_TIME_LIMIT ${arg_TIME_LIMIT})
+  set_property(GLOBAL PROPERTY PACKAGE_${name}_MEMORY_LIMIT ${arg_MEMORY_LIMIT})
   set(PACKAGE_PROBLEM ${name} PARENT_SCOPE)
 endfunction()
 
@@ -57,14 +73,25 @@ function(solution name class)
   set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=${class}")
 endfunction()
 
-# The problem's checker: checker.cpp in the problem folder, built as
-# <problem>-checker. Problems without one are judged by their answers' tokens.
-function(checker)
-  set(name ${PACKAGE_PROBLEM}-checker)
-  add_executable(${name} checker.cpp)
-  target_link_libraries(${name} PRIVATE checker)
+# A tool of the problem (`checker` or `validator`): <tool>.cpp in the problem
+# folder, built as <problem>-<tool> with the interface library of that name.
+function(problem_tool tool)
+  set(name ${PACKAGE_PROBLEM}-${tool})
+  add_executable(${name} ${tool}.cpp)
+  target_link_libraries(${name} PRIVATE ${tool})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PACKAGE_BIN_DIR})
-  set_property(GLOBAL PROPERTY PACKAGE_${PACKAGE_PROBLEM}_CHECKER ${name})
+  string(TOUPPER ${tool} key)
+  set_property(GLOBAL PROPERTY PACKAGE_${PACKAGE_PROBLEM}_${key} ${name})
+endfunction()
+
+# The problem's checker. Problems without one are judged by their answers' tokens.
+function(checker)
+  problem_tool(checker)
+endfunction()
+
+# The problem's input validator: every test must pass it before any solution runs.
+function(validator)
+  problem_tool(validator)
 endfunction()
 
 # A test generator: a program of the package that also links the testlib
@@ -96,11 +123,20 @@ function(package_write_manifest)
     endif()
     get_property(dir GLOBAL PROPERTY PACKAGE_${problem}_DIR)
     get_property(checker GLOBAL PROPERTY PACKAGE_${problem}_CHECKER)
+    get_property(validator GLOBAL PROPERTY PACKAGE_${problem}_VALIDATOR)
+    get_property(time_limit GLOBAL PROPERTY PACKAGE_${problem}_TIME_LIMIT)
+    get_property(memory_limit GLOBAL PROPERTY PACKAGE_${problem}_MEMORY_LIMIT)
     set(entry "{\"solutions\": []}")
     string(JSON entry SET "${entry}" name "\"${problem}\"")
     string(JSON entry SET "${entry}" dir "\"${dir}\"")
+    string(JSON entry SET "${entry}" script "\"${dir}/tests/script.txt\"")
+    string(JSON entry SET "${entry}" time_limit "${time_limit}")
+    string(JSON entry SET "${entry}" memory_limit "${memory_limit}")
     if(checker)
       string(JSON entry SET "${entry}" checker "\"${checker}\"")
+    endif()
+    if(validator)
+      string(JSON entry SET "${entry}" validator "\"${validator}\"")
     endif()
     set(references 0)
     set(at 0)

@@ -1,0 +1,316 @@
+#include "judge.h"
+
+#include "process.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace judge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stops judging a problem, with the message to show.
+struct ProblemStop : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Limits for the package's own helpers: generators, validators, checkers.
+const Limits toolLimits{60, 2048, 1LL << 30};
+
+// Runs body(0) .. body(count - 1) on `jobs` threads; the first exception
+// thrown by any call is thrown again once all threads are done.
+void parallelFor(int count, int jobs, const std::function<void(int)>& body) {
+  std::atomic<int> next{0};
+  std::exception_ptr failure;
+  std::mutex failureMutex;
+  auto worker = [&] {
+    for (int i; (i = next++) < count;) {
+      try {
+        body(i);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+        next = count;
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < std::min(jobs, count); t++) threads.emplace_back(worker);
+  for (auto& thread : threads) thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string firstLine(const std::string& path) {
+  std::string text = readFile(path);
+  std::string line = text.substr(0, text.find('\n'));
+  return line.size() > 300 ? line.substr(0, 300) + "..." : line;
+}
+
+std::string testName(int index) {
+  std::string number = std::to_string(index + 1);
+  return std::string(number.size() < 2 ? 2 - number.size() : 0, '0') + number;
+}
+
+std::vector<std::string> tokens(const std::string& text) {
+  std::istringstream words(text);
+  std::vector<std::string> result;
+  for (std::string word; words >> word;) result.push_back(word);
+  return result;
+}
+
+// The default check: the output's whitespace-separated tokens equal the answer's.
+Run compareTokens(const std::string& output, const std::string& answer) {
+  auto got = tokens(readFile(output));
+  auto expected = tokens(readFile(answer));
+  for (size_t i = 0; i < std::max(got.size(), expected.size()); i++) {
+    if (i >= got.size()) return {Verdict::WA, 0, 0, "token " + std::to_string(i + 1) + ": output ends, expected " + expected[i]};
+    if (i >= expected.size()) return {Verdict::WA, 0, 0, "token " + std::to_string(i + 1) + ": extra " + got[i]};
+    if (got[i] != expected[i]) {
+      return {Verdict::WA, 0, 0, "token " + std::to_string(i + 1) + ": " + got[i] + " instead of " + expected[i]};
+    }
+  }
+  return {};
+}
+
+// Verdict of a run from its limits alone: OK here means it ran through.
+Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::string& errors) {
+  Run run{Verdict::OK, outcome.cpuSeconds, outcome.peakKiB, ""};
+  if (outcome.wallTimeout || outcome.cpuSeconds > limits.seconds) {
+    run.verdict = Verdict::TL;
+    run.reason = outcome.wallTimeout ? "wall-clock limit" : "CPU time over the limit";
+  } else if (outcome.peakKiB > limits.memoryMiB * 1024) {
+    run.verdict = Verdict::ML;
+    run.reason = "peak memory over the limit";
+  } else if (outcome.signal == SIGXFSZ) {
+    run.verdict = Verdict::RE;
+    run.reason = "output limit exceeded";
+  } else if (!outcome.exitedCleanly()) {
+    bool outOfMemory = readFile(errors).find("bad_alloc") != std::string::npos;
+    run.verdict = outOfMemory ? Verdict::ML : Verdict::RE;
+    run.reason = describe(outcome);
+  }
+  return run;
+}
+
+class ProblemJudge {
+ public:
+  ProblemJudge(const Problem& problem, const Options& options)
+      : problem_(problem),
+        options_(options),
+        limits_{problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes},
+        outDir_(options.outDir + "/" + problem.name),
+        workDir_(options.workDir + "/" + problem.name) {}
+
+  ProblemResult judge() {
+    ProblemResult result;
+    result.name = problem_.name;
+    for (const auto& test : problem_.tests) result.tests.push_back(test.text);
+    auto start = std::chrono::steady_clock::now();
+    try {
+      if (!problem_.scriptError.empty()) throw ProblemStop(problem_.scriptError);
+      if (problem_.tests.empty()) throw ProblemStop("the test script lists no test");
+      fs::create_directories(outDir_);
+      fs::create_directories(workDir_);
+      makeTests();
+      validateTests();
+      selectSolutions(result);
+      makeAnswers(result);
+      runSolutions(result);
+      checkExpectations(result);
+    } catch (const ProblemStop& stop) {
+      result.error = stop.what();
+      result.solutions.clear();
+    }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+  }
+
+ private:
+  std::string input(int test) const { return outDir_ + "/" + testName(test) + ".in"; }
+  std::string answer(int test) const { return outDir_ + "/" + testName(test) + ".ans"; }
+  std::string scratch(const std::string& what, int test) const {
+    return workDir_ + "/" + what + "." + testName(test);
+  }
+  std::string where(int test) const {
+    return "test " + testName(test) + " (" + problem_.tests[test].text + ")";
+  }
+  int count() const { return static_cast<int>(problem_.tests.size()); }
+
+  void progress(const std::string& phase, int done, int total) const {
+    if (options_.progress) options_.progress(phase, done, total);
+  }
+
+  void forEachTest(const std::string& phase, const std::function<void(int)>& body) {
+    std::atomic<int> done{0};
+    progress(phase, 0, count());
+    parallelFor(count(), options_.jobs, [&](int test) {
+      body(test);
+      progress(phase, ++done, count());
+    });
+  }
+
+  void makeTests() {
+    forEachTest("making tests", [&](int test) {
+      const TestSource& source = problem_.tests[test];
+      if (!source.file.empty()) {
+        if (!fs::is_regular_file(source.file)) throw ProblemStop(where(test) + ": no such test file");
+        fs::copy_file(source.file, input(test), fs::copy_options::overwrite_existing);
+        return;
+      }
+      std::string errors = scratch("generator-errors", test);
+      Outcome outcome = execute({source.generator, "", input(test), errors, toolLimits});
+      if (!outcome.exitedCleanly()) {
+        throw ProblemStop(where(test) + ": the generator failed: " + describe(outcome) + ": " + firstLine(errors));
+      }
+    });
+  }
+
+  void validateTests() {
+    if (problem_.validator.empty()) return;
+    forEachTest("validating", [&](int test) {
+      std::string errors = scratch("validator-errors", test);
+      Outcome outcome = execute({{problem_.validator}, input(test), "", errors, toolLimits});
+      if (!outcome.exitedCleanly()) {
+        throw ProblemStop(where(test) + ": the validator refused it: " + firstLine(errors));
+      }
+    });
+  }
+
+  // The reference comes first: its answers are needed before anything else.
+  void selectSolutions(ProblemResult& result) const {
+    const auto& only = options_.solutions;
+    auto add = [&](const Solution& solution) {
+      result.solutions.push_back({solution, std::vector<Run>(problem_.tests.size()), false, ""});
+    };
+    add(problem_.reference());
+    for (const Solution& solution : problem_.solutions) {
+      bool chosen = only.empty() || std::find(only.begin(), only.end(), solution.name) != only.end();
+      if (chosen && solution.kind != SolutionClass::reference) add(solution);
+    }
+  }
+
+  Launch solutionLaunch(const std::string& name, int test) const {
+    return {{options_.bin + "/" + name}, input(test), scratch(name + ".out", test), scratch(name + ".err", test),
+            limits_};
+  }
+
+  // The reference's output on each test becomes the test's answer; a
+  // reference that fails stops the problem rather than judge by a bad answer.
+  void makeAnswers(ProblemResult& result) {
+    SolutionResult& reference = result.solutions.front();
+    forEachTest("answers", [&](int test) {
+      Launch launch = solutionLaunch(reference.solution.name, test);
+      Run run = limitsVerdict(execute(launch), limits_, launch.errors);
+      if (run.verdict != Verdict::OK) {
+        throw ProblemStop("the reference " + reference.solution.name + " failed on " + where(test) + ": " +
+                          verdictName(run.verdict) + ", " + run.reason);
+      }
+      fs::copy_file(launch.output, answer(test), fs::copy_options::overwrite_existing);
+      reference.runs[test] = check(run, launch.output, test, reference.solution.name);
+    });
+  }
+
+  void runSolutions(ProblemResult& result) {
+    std::vector<std::pair<int, int>> jobs;  // (solution, test)
+    for (int s = 1; s < static_cast<int>(result.solutions.size()); s++)
+      for (int test = 0; test < count(); test++) jobs.push_back({s, test});
+    std::atomic<int> done{0};
+    int total = static_cast<int>(jobs.size());
+    progress("judging", 0, total);
+    parallelFor(total, options_.jobs, [&](int job) {
+      auto [s, test] = jobs[job];
+      SolutionResult& solution = result.solutions[s];
+      Launch launch = solutionLaunch(solution.solution.name, test);
+      Run run = limitsVerdict(execute(launch), limits_, launch.errors);
+      solution.runs[test] = run.verdict == Verdict::OK ? check(run, launch.output, test, solution.solution.name) : run;
+      fs::remove(launch.output);
+      fs::remove(launch.errors);
+      progress("judging", ++done, total);
+    });
+  }
+
+  // Judges the output of a run that went through within its limits.
+  Run check(Run run, const std::string& output, int test, const std::string& solution) const {
+    Run verdict;
+    if (problem_.checker.empty()) {
+      verdict = compareTokens(output, answer(test));
+    } else {
+      std::string errors = scratch(solution + ".checker", test);
+      Outcome outcome = execute({{problem_.checker, input(test), output, answer(test)}, "", "", errors, toolLimits});
+      std::string reason = firstLine(errors);
+      fs::remove(errors);
+      if (outcome.exitedCleanly()) verdict = {};
+      else if (outcome.exitCode == 1) verdict = {Verdict::WA, 0, 0, reason};
+      else throw ProblemStop("the checker failed on " + where(test) + " for " + solution + ": " + describe(outcome) + ": " + reason);
+    }
+    run.verdict = verdict.verdict;
+    run.reason = verdict.reason;
+    return run;
+  }
+
+  static void checkExpectations(ProblemResult& result) {
+    for (SolutionResult& solution : result.solutions) {
+      std::vector<int> failed;
+      for (size_t test = 0; test < solution.runs.size(); test++)
+        if (solution.runs[test].verdict != Verdict::OK) failed.push_back(static_cast<int>(test));
+      std::string tests;
+      for (size_t i = 0; i < failed.size() && i < 8; i++) tests += (i ? " " : "") + testName(failed[i]);
+      if (failed.size() > 8) tests += " ...";
+      if (solution.solution.kind == SolutionClass::alternative) {
+        solution.expectationMet = !failed.empty();
+        solution.summary = failed.empty() ? "NOT CAUGHT: passes every test" : "caught by " + tests;
+      } else {
+        solution.expectationMet = failed.empty();
+        solution.summary = failed.empty() ? "passes every test" : "FAILS " + tests;
+      }
+    }
+  }
+
+  const Problem& problem_;
+  const Options& options_;
+  Limits limits_;
+  std::string outDir_;
+  std::string workDir_;
+};
+
+}  // namespace
+
+std::string verdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::OK: return "OK";
+    case Verdict::WA: return "WA";
+    case Verdict::TL: return "TL";
+    case Verdict::ML: return "ML";
+    case Verdict::RE: return "RE";
+  }
+  return "";
+}
+
+bool ProblemResult::ok() const {
+  return error.empty() &&
+         std::all_of(solutions.begin(), solutions.end(), [](const SolutionResult& s) { return s.expectationMet; });
+}
+
+ProblemResult judgeProblem(const Problem& problem, const Options& options) {
+  return ProblemJudge(problem, options).judge();
+}
+
+}  // namespace judge

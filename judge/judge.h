@@ -1,0 +1,52 @@
+// Judging one problem: make its tests, validate them, take the reference
+// solution's answers, run every solution on every test and check the output.
+#pragma once
+
+#include "manifest.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace judge {
+
+enum class Verdict { OK, WA, TL, ML, RE };
+
+std::string verdictName(Verdict verdict);
+
+struct Run {
+  Verdict verdict = Verdict::OK;
+  double seconds = 0;  // CPU time
+  long peakKiB = 0;
+  std::string reason;  // why it is not OK
+};
+
+struct SolutionResult {
+  Solution solution;
+  std::vector<Run> runs;  // one per test
+  bool expectationMet = false;
+  std::string summary;    // how the solution stands against its class
+};
+
+struct ProblemResult {
+  std::string name;
+  std::vector<std::string> tests;  // the script line of each test
+  std::vector<SolutionResult> solutions;
+  std::string error;  // set when the problem was stopped; then nothing was judged
+  double seconds = 0;
+
+  bool ok() const;
+};
+
+struct Options {
+  std::string bin;      // folder of the programs
+  int jobs = 1;
+  std::string outDir;   // NN.in and NN.ans of every problem go to outDir/<problem>/
+  std::string workDir;  // scratch space for outputs, removed by the caller
+  std::vector<std::string> solutions;  // only these (all when empty); the reference always runs
+  std::function<void(const std::string& phase, int done, int total)> progress;
+};
+
+ProblemResult judgeProblem(const Problem& problem, const Options& options);
+
+}  // namespace judge

@@ -1,0 +1,100 @@
+#include "manifest.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace judge {
+
+namespace {
+
+SolutionClass parseClass(const std::string& text) {
+  if (text == "reference") return SolutionClass::reference;
+  if (text == "accepted") return SolutionClass::accepted;
+  if (text == "alternative") return SolutionClass::alternative;
+  throw std::runtime_error("unknown solution class '" + text + "'");
+}
+
+// A script line is a generator command line when its first word names a
+// generator of the package, and otherwise a file beside the script.
+std::vector<TestSource> readScript(const std::string& path, const Package& package) {
+  std::ifstream script(path);
+  if (!script) throw std::runtime_error("cannot read test script " + path);
+  std::string folder = path.substr(0, path.find_last_of('/'));
+  std::vector<TestSource> tests;
+  std::string line;
+  for (int number = 1; std::getline(script, line); number++) {
+    std::istringstream words(line);
+    std::vector<std::string> parts;
+    for (std::string word; words >> word;) parts.push_back(word);
+    if (parts.empty() || parts[0][0] == '#') continue;
+    TestSource source;
+    source.text = line;
+    const auto& generators = package.generators;
+    if (std::find(generators.begin(), generators.end(), parts[0]) != generators.end()) {
+      source.generator = parts;
+      source.generator[0] = package.bin + "/" + parts[0];
+    } else if (parts.size() == 1 && parts[0].find("..") == std::string::npos && parts[0][0] != '/') {
+      source.file = folder + "/" + parts[0];
+    } else {
+      throw std::runtime_error(path + ":" + std::to_string(number) +
+                               ": neither a test file in this folder nor a generator command line: " + line);
+    }
+    tests.push_back(source);
+  }
+  return tests;
+}
+
+}  // namespace
+
+const Solution& Problem::reference() const {
+  return *std::find_if(solutions.begin(), solutions.end(),
+                       [](const Solution& s) { return s.kind == SolutionClass::reference; });
+}
+
+std::string className(SolutionClass kind) {
+  switch (kind) {
+    case SolutionClass::reference: return "reference";
+    case SolutionClass::accepted: return "accepted";
+    case SolutionClass::alternative: return "alternative";
+  }
+  return "";
+}
+
+Package loadPackage(const std::string& manifestPath) {
+  std::ifstream file(manifestPath);
+  if (!file) throw std::runtime_error("cannot read " + manifestPath + " (build the package first)");
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(file);
+  } catch (const nlohmann::json::exception& error) {
+    throw std::runtime_error(manifestPath + ": " + error.what());
+  }
+  Package package;
+  package.bin = json.at("bin").get<std::string>();
+  package.generators = json.at("generators").get<std::vector<std::string>>();
+  for (const auto& entry : json.at("problems")) {
+    Problem problem;
+    problem.name = entry.at("name").get<std::string>();
+    problem.dir = entry.at("dir").get<std::string>();
+    problem.timeLimit = entry.at("time_limit").get<double>();
+    problem.memoryLimit = entry.at("memory_limit").get<long>();
+    if (entry.contains("checker")) problem.checker = package.bin + "/" + entry["checker"].get<std::string>();
+    if (entry.contains("validator")) problem.validator = package.bin + "/" + entry["validator"].get<std::string>();
+    for (const auto& solution : entry.at("solutions")) {
+      problem.solutions.push_back(
+          {solution.at("name").get<std::string>(), parseClass(solution.at("class").get<std::string>())});
+    }
+    try {
+      problem.tests = readScript(entry.at("script").get<std::string>(), package);
+    } catch (const std::runtime_error& error) {
+      problem.scriptError = error.what();
+    }
+    package.problems.push_back(problem);
+  }
+  return package;
+}
+
+}  // namespace judge

@@ -1,0 +1,52 @@
+// What the build declares about the package (build/package.json) and what
+// each problem's test script lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace judge {
+
+enum class SolutionClass { reference, accepted, alternative };
+
+struct Solution {
+  std::string name;
+  SolutionClass kind;
+};
+
+// One line of a test script: a hand-written test file, or a generator
+// command line whose output is the test.
+struct TestSource {
+  std::string file;                    // absolute path, when a file
+  std::vector<std::string> generator;  // program and arguments, when generated
+  std::string text;                    // the line as written
+};
+
+struct Problem {
+  std::string name;
+  std::string dir;
+  std::string checker;    // empty: answers are compared token by token
+  std::string validator;  // empty: tests are not validated
+  double timeLimit = 2;   // seconds
+  long memoryLimit = 256; // MiB
+  std::vector<Solution> solutions;
+  std::vector<TestSource> tests;
+  std::string scriptError;  // why the test script could not be read, if it could not
+
+  const Solution& reference() const;
+};
+
+struct Package {
+  std::string bin;  // folder of every program
+  std::vector<std::string> generators;
+  std::vector<Problem> problems;
+};
+
+// Reads the manifest and every problem's test script. A fault in the manifest
+// throws std::runtime_error; a fault in a test script is kept with its problem,
+// naming the file and line.
+Package loadPackage(const std::string& manifestPath);
+
+std::string className(SolutionClass kind);
+
+}  // namespace judge

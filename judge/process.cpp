@@ -1,0 +1,125 @@
+#include "process.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace judge {
+
+namespace {
+
+// Process groups of the programs running now, so that a stop kills them all.
+std::mutex runningMutex;
+std::set<pid_t> running;
+
+int openFile(const std::string& path, int flags) {
+  int fd = open(path.empty() ? "/dev/null" : path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot open " + path + ": " + strerror(errno));
+  return fd;
+}
+
+void setLimit(int resource, rlim_t value) {
+  rlimit limit{value, value};
+  setrlimit(resource, &limit);
+}
+
+// Between fork and exec only async-signal-safe calls are allowed.
+[[noreturn]] void startChild(char* const argv[], int in, int out, int err, const Limits& limits) {
+  setpgid(0, 0);
+  dup2(in, STDIN_FILENO);
+  dup2(out, STDOUT_FILENO);
+  dup2(err, STDERR_FILENO);
+  auto seconds = static_cast<rlim_t>(std::ceil(limits.seconds)) + 1;
+  rlimit cpu{seconds, seconds + 1};
+  setrlimit(RLIMIT_CPU, &cpu);
+  // The address space may exceed the resident limit: every program keeps a
+  // 256 MiB stack reserve, and the allocator reserves more than it touches.
+  // Peak resident memory decides the verdict; this only stops a runaway.
+  setLimit(RLIMIT_AS, (static_cast<rlim_t>(limits.memoryMiB) + 1024) << 20);
+  setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(limits.outputBytes));
+  setLimit(RLIMIT_CORE, 0);
+  signal(SIGPIPE, SIG_DFL);
+  execv(argv[0], argv);
+  _exit(127);
+}
+
+}  // namespace
+
+Outcome execute(const Launch& launch) {
+  std::vector<char*> argv;
+  for (const std::string& word : launch.command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  int in = openFile(launch.input, O_RDONLY);
+  int out = openFile(launch.output, O_WRONLY | O_CREAT | O_TRUNC);
+  int err = openFile(launch.errors, O_WRONLY | O_CREAT | O_TRUNC);
+
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  {
+    std::lock_guard<std::mutex> lock(runningMutex);
+    pid = fork();
+    if (pid == 0) startChild(argv.data(), in, out, err, launch.limits);
+    if (pid > 0) {
+      setpgid(pid, pid);  // also here, so that a kill never misses the group
+      running.insert(pid);
+    }
+  }
+  close(in);
+  close(out);
+  close(err);
+  if (pid < 0) throw std::runtime_error(std::string("fork: ") + strerror(errno));
+
+  Outcome outcome;
+  auto deadline = start + std::chrono::duration<double>(2 * launch.limits.seconds + 1);
+  int status = 0;
+  rusage usage{};
+  while (true) {
+    pid_t done = wait4(pid, &status, WNOHANG, &usage);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) throw std::runtime_error(std::string("wait4: ") + strerror(errno));
+    if (!outcome.wallTimeout && std::chrono::steady_clock::now() > deadline) {
+      outcome.wallTimeout = true;
+      kill(-pid, SIGKILL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  outcome.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Whatever the program left behind in its group goes with it.
+  kill(-pid, SIGKILL);
+  {
+    std::lock_guard<std::mutex> lock(runningMutex);
+    running.erase(pid);
+  }
+
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  outcome.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  outcome.peakKiB = usage.ru_maxrss;
+  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+  outcome.startFailed = outcome.exitCode == 127;
+  return outcome;
+}
+
+void killAll() {
+  std::lock_guard<std::mutex> lock(runningMutex);
+  for (pid_t pid : running) kill(-pid, SIGKILL);
+}
+
+std::string describe(const Outcome& outcome) {
+  if (outcome.wallTimeout) return "killed after the wall-clock limit";
+  if (outcome.signal != 0) return "signal " + std::to_string(outcome.signal) + " (" + strsignal(outcome.signal) + ")";
+  if (outcome.startFailed) return "could not be started";
+  return "exit code " + std::to_string(outcome.exitCode);
+}
+
+}  // namespace judge

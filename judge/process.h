@@ -1,0 +1,45 @@
+// Runs one program as a judge does: standard input from a file, standard
+// output and standard error into files, limited in time, memory and output
+// size, and always reaped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace judge {
+
+struct Limits {
+  double seconds = 2;            // CPU time; the wall clock allows twice as much plus a second
+  long memoryMiB = 256;          // peak resident memory
+  long long outputBytes = 1 << 26;
+};
+
+struct Launch {
+  std::vector<std::string> command;  // program and arguments
+  std::string input;                 // file for standard input ("" for /dev/null)
+  std::string output;                // file for standard output
+  std::string errors;                // file for standard error
+  Limits limits;
+};
+
+struct Outcome {
+  int exitCode = -1;        // when the program exited by itself
+  int signal = 0;           // when a signal ended it
+  double cpuSeconds = 0;
+  double wallSeconds = 0;
+  long peakKiB = 0;
+  bool wallTimeout = false;  // killed by the wall clock
+  bool startFailed = false;  // could not be executed at all
+
+  bool exitedCleanly() const { return exitCode == 0 && signal == 0 && !wallTimeout; }
+};
+
+Outcome execute(const Launch& launch);
+
+// Kills every program still running; for a judge that is told to stop.
+void killAll();
+
+// Describes how a program ended, for messages: "exit code 3", "signal 6 (Aborted)"...
+std::string describe(const Outcome& outcome);
+
+}  // namespace judge

@@ -91,14 +91,16 @@ Run compareTokens(const std::string& output, const std::string& answer) {
 }
 
 // Verdict of a run from its limits alone: OK here means it ran through.
+// Memory comes first: a run over the memory limit is ML even when it was
+// also stopped for time, as it usually is once it starts swapping.
 Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::string& errors) {
   Run run{Verdict::OK, outcome.cpuSeconds, outcome.peakKiB, ""};
-  if (outcome.wallTimeout || outcome.cpuSeconds > limits.seconds) {
-    run.verdict = Verdict::TL;
-    run.reason = outcome.wallTimeout ? "wall-clock limit" : "CPU time over the limit";
-  } else if (outcome.peakKiB > limits.memoryMiB * 1024) {
+  if (outcome.memoryKill || outcome.peakKiB > limits.memoryMiB * 1024) {
     run.verdict = Verdict::ML;
     run.reason = "peak memory over the limit";
+  } else if (outcome.wallTimeout || outcome.cpuSeconds > limits.seconds) {
+    run.verdict = Verdict::TL;
+    run.reason = outcome.wallTimeout ? "wall-clock limit" : "CPU time over the limit";
   } else if (outcome.signal == SIGXFSZ) {
     run.verdict = Verdict::RE;
     run.reason = "output limit exceeded";

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -21,6 +22,18 @@ namespace {
 // Process groups of the programs running now, so that a stop kills them all.
 std::mutex runningMutex;
 std::set<pid_t> running;
+
+// Resident memory of a running process in KiB, 0 when it is gone.
+long residentKiB(pid_t pid) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%d/statm", static_cast<int>(pid));
+  FILE* file = std::fopen(path, "r");
+  if (file == nullptr) return 0;
+  long pages = 0, resident = 0;
+  int read = std::fscanf(file, "%ld %ld", &pages, &resident);
+  std::fclose(file);
+  return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
 
 int openFile(const std::string& path, int flags) {
   int fd = open(path.empty() ? "/dev/null" : path.c_str(), flags | O_CLOEXEC, 0644);
@@ -91,6 +104,11 @@ Outcome execute(const Launch& launch) {
       outcome.wallTimeout = true;
       kill(-pid, SIGKILL);
     }
+    // Stopped as soon as it passes the limit, however slowly it gets there.
+    if (!outcome.memoryKill && residentKiB(pid) > launch.limits.memoryMiB * 1024) {
+      outcome.memoryKill = true;
+      kill(-pid, SIGKILL);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   outcome.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -117,6 +135,7 @@ void killAll() {
 
 std::string describe(const Outcome& outcome) {
   if (outcome.wallTimeout) return "killed after the wall-clock limit";
+  if (outcome.memoryKill) return "killed over the memory limit";
   if (outcome.signal != 0) return "signal " + std::to_string(outcome.signal) + " (" + strsignal(outcome.signal) + ")";
   if (outcome.startFailed) return "could not be started";
   return "exit code " + std::to_string(outcome.exitCode);

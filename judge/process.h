@@ -10,7 +10,7 @@ namespace judge {
 
 struct Limits {
   double seconds = 2;            // CPU time; the wall clock allows twice as much plus a second
-  long memoryMiB = 256;          // peak resident memory
+  long memoryMiB = 256;          // resident memory; a program that passes it is stopped
   long long outputBytes = 1 << 26;
 };
 
@@ -29,6 +29,7 @@ struct Outcome {
   double wallSeconds = 0;
   long peakKiB = 0;
   bool wallTimeout = false;  // killed by the wall clock
+  bool memoryKill = false;   // killed for passing the memory limit
   bool startFailed = false;  // could not be executed at all
 
   bool exitedCleanly() const { return exitCode == 0 && signal == 0 && !wallTimeout; }

@@ -1,0 +1,69 @@
+// A solution that misbehaves in the way its own name says, for the judge's
+// tests: run it through a link named after one of the behaviours below.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string input() {
+  std::string text;
+  int c;
+  while ((c = getchar()) != EOF) text += static_cast<char>(c);
+  return text;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  std::string name = argv[0];
+  name = name.substr(name.find_last_of('/') + 1);
+  if (name.starts_with("echo")) {             // the input back: right when it is the answer
+    fputs(input().c_str(), stdout);
+  } else if (name == "wrong") {
+    input();
+    puts("something else");
+  } else if (name == "crash") {
+    input();
+    raise(SIGSEGV);
+  } else if (name == "exit-nonzero") {
+    fputs(input().c_str(), stdout);
+    return 4;
+  } else if (name == "early-exit") {          // leaves without reading or writing
+    return 0;
+  } else if (name == "spin") {                // burns CPU for ever
+    static volatile unsigned long turns = 0;
+    for (;;) turns = turns + 1;
+  } else if (name == "sleep") {               // waits for ever without using CPU
+    for (;;) pause();
+  } else if (name == "flood") {               // writes without end
+    std::vector<char> block(1 << 16, 'x');
+    for (;;) fwrite(block.data(), 1, block.size(), stdout);
+  } else if (name == "hog") {                 // takes 320 MiB of resident memory at once
+    const size_t size = size_t{320} << 20;
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) return 1;
+    fputs(input().c_str(), stdout);
+  } else if (name == "fork-sleep") {          // leaves a child behind that sleeps for ever
+    if (fork() == 0) {
+      for (;;) pause();
+    }
+    fputs(input().c_str(), stdout);
+  } else if (name == "refuse") {              // a generator, validator or checker that fails
+    fputs("FAIL refused on purpose\n", stderr);
+    return 3;
+  } else if (name == "accept") {              // a checker that accepts everything
+    return 0;
+  } else if (name == "generate") {            // a generator: prints its arguments as the test
+    for (int i = 1; argv[i] != nullptr; i++) printf("%s\n", argv[i]);
+  } else {
+    fprintf(stderr, "misbehave: unknown behaviour %s\n", name.c_str());
+    return 2;
+  }
+  return 0;
+}

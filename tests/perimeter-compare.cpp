@@ -1,1 +1,312 @@
+// Perimeter comparison: the reference and its three alternatives on one table
+// of hand-made tests, on differences built to straddle the two tolerances and
+// the rounding points of the double sums, on large perimeters summed in two
+// orders, and on random congruent pairs judged by an edge-vector oracle.
 #include "run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using package::answers;
+
+// The four programs, in the order of the expectation columns below.
+const char* const programs[] = {"perimeter-compare", "perimeter-compare-stream",
+                                "perimeter-compare-stream-int32", "edge-vector-compare"};
+
+struct pt {
+  long long x, y;
+};
+using polygon = std::vector<pt>;
+
+std::string text(const polygon& p) {
+  std::string s = std::to_string(p.size()) + "\n";
+  for (const pt& v : p) s += std::to_string(v.x) + " " + std::to_string(v.y) + "\n";
+  return s;
+}
+
+std::string both(const polygon& a, const polygon& b) {
+  return text(a) + text(b);
+}
+
+// One row of expectations: 'Y' for "Yes\n", 'N' for "No\n", '-' where the
+// row does not judge that program: the test is outside its contract, or its
+// answer there hangs on roundings that the row does not pin down.
+testing::AssertionResult verdicts(const std::string& input, const std::string& expected) {
+  for (size_t i = 0; i < 4; i++) {
+    if (expected[i] == '-') continue;
+    auto result = answers(programs[i], input, expected[i] == 'Y' ? "Yes\n" : "No\n");
+    if (!result) return result;
+  }
+  return testing::AssertionSuccess();
+}
+
+struct Case {
+  const char* what;
+  std::string input;
+  const char* expected;  // perimeter-compare, -stream, -stream-int32, edge-vector-compare
+};
+
+polygon square(long long x, long long y, long long side) {
+  return {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+}
+
+TEST(PerimeterCompareTable, AnswersHandMadeTests) {
+  const polygon triangle = {{0, 0}, {4, 0}, {0, 3}};
+  const polygon ell = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {0, 2}};
+  const polygon ellTurned = {{0, 0}, {0, 3}, {-1, 3}, {-1, 1}, {-2, 1}, {-2, 0}};
+  const Case cases[] = {
+      {"same polygon twice", both(triangle, triangle), "YYYY"},
+      {"clockwise and counter-clockwise", both(triangle, {{0, 0}, {0, 3}, {4, 0}}), "YYYY"},
+      {"started at another vertex", both(ell, {{1, 1}, {1, 2}, {0, 2}, {0, 0}, {3, 0}, {3, 1}}), "YYYY"},
+      {"translated, negative coordinates", both(ell, {{-7, -9}, {-4, -9}, {-4, -8}, {-6, -8}, {-6, -7}, {-7, -7}}),
+       "YYYY"},
+      {"half-turn", both(ell, {{0, 0}, {-3, 0}, {-3, -1}, {-1, -1}, {-1, -2}, {0, -2}}), "YYYY"},
+      {"1 by 2 and 2 by 1 rectangles", both({{0, 0}, {1, 0}, {1, 2}, {0, 2}}, {{0, 0}, {2, 0}, {2, 1}, {0, 1}}),
+       "YYYN"},
+      {"asymmetric shape and its quarter-turn", both(ell, ellTurned), "YYYN"},
+      {"square and its quarter-turn", both(square(0, 0, 2), {{0, 0}, {0, 2}, {-2, 2}, {-2, 0}}), "YYYY"},
+      {"3-4-5 triangle and square of side 3", both(triangle, square(0, 0, 3)), "YYYN"},
+      {"rhombi with sides sqrt 65 and sqrt 68",
+       both({{0, 0}, {7, 4}, {14, 0}, {7, -4}}, {{0, 0}, {8, 2}, {16, 0}, {8, -2}}), "NNNN"},
+      {"extra vertex splitting an edge", both(square(0, 0, 2), {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}), "YYYN"},
+      {"segment and rectangle of equal perimeter", both({{0, 0}, {3, 4}}, {{0, 0}, {2, 0}, {2, 3}, {0, 3}}),
+       "YYYN"},
+      {"single vertices", both({{5, 5}}, {{-3, 7}}), "YYYY"},
+      {"single vertex and a square", both({{0, 0}}, square(0, 0, 1)), "NNNN"},
+      {"single vertex and a repeated vertex", both({{0, 0}}, {{3, 3}, {3, 3}}), "YYYN"},
+      {"both counts 0", "0 0", "Y--Y"},
+      {"count 0 and a single vertex", "0 1 5 5", "Y--N"},
+      {"any whitespace separates", "3\t0 0\r\n4 0\n\n0 3  3 0 0 0 3 4 0", "YYYY"},
+      {"square of side 2e9, other start", both(square(-1000000000, -1000000000, 2000000000),
+                                               {{1000000000, 1000000000}, {-1000000000, 1000000000},
+                                                {-1000000000, -1000000000}, {1000000000, -1000000000}}),
+       "YYNY"},
+      // 46340^2 still fits in 32 bits, and the two squares are added in 64.
+      {"differences of 46340", both({{0, 0}, {46340, 0}, {46340, 46340}}, {{9, 9}, {46349, 46349}, {9, 46349}}),
+       "YYYY"},
+      {"differences of 46341", both({{0, 0}, {46341, 0}, {0, 1}}, {{0, 0}, {0, 1}, {46341, 0}}), "YYNY"},
+      {"identical squares of side 50000", both(square(0, 0, 50000), square(0, 0, 50000)), "YYNY"},
+      // A difference of 65536 squares to 0 in 32 bits.
+      {"edge of 65536 and a single vertex", both({{0, 0}, {65536, 0}}, {{0, 0}}), "NNYN"},
+      {"65536 by 1 rectangle and a unit segment", both({{0, 0}, {65536, 0}, {65536, 1}, {0, 1}}, {{0, 0}, {1, 0}}),
+       "NNYN"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(verdicts(c.input, c.expected)) << c.what;
+}
+
+// A rhombus (0,0), (n,5), (2n,0), (n,-5) against the kite (0,0), (n,1), (2n,0),
+// (n,-7): 5^2 + 5^2 = 1^2 + 7^2, so the perimeters agree to first order and
+// the rhombus is longer by
+//   D = 2 (2 r25 - r1 - r49) = 2 * 24 * 48 / ((r1 + r25) (r25 + r49) (r1 + r49)),
+// about 288 / n^3, where rk = sqrt(n^2 + k). The right-hand form has no
+// cancellation, so in long double its relative error is below 1e-17.
+polygon kite(long long n, long long up, long long down) {
+  return {{0, 0}, {n, up}, {2 * n, 0}, {n, -down}};
+}
+
+long double kiteExcess(long long n) {
+  auto r = [&](long long k) { return sqrtl((long double)(n * n + k)); };
+  return 2304.0L / ((r(1) + r(25)) * (r(25) + r(49)) * (r(1) + r(49)));
+}
+
+TEST(PerimeterComparePrecision, DifferencesAroundBothTolerances) {
+  const long double narrow = 1e-9, wide = 1e-8;  // the doubles nearest, widened exactly
+  for (double target : {0.5e-9, 0.9e-9, 1.1e-9, 5e-9, 9e-9, 1.1e-8, 1e-7}) {
+    long long n = std::llround(std::cbrt(288 / target));
+    long double d = kiteExcess(n);
+    ASSERT_NEAR((double)(d / target), 1.0, 0.01) << "n = " << n;
+    // Each program rounds its difference by at most a few units in the last
+    // place of a double at the perimeter; the verdicts below are clear of that.
+    long double bound = 4 * (4 * n + 40) * std::ldexp(1.0L, -52);
+    ASSERT_GT(fabsl(d - narrow), bound) << "n = " << n;
+    ASSERT_GT(fabsl(d - wide), bound) << "n = " << n;
+
+    std::string expected = {d < narrow ? 'Y' : 'N', d < wide ? 'Y' : 'N', d < wide ? 'Y' : 'N', 'N'};
+    polygon rhombus = kite(n, 5, 5), other = kite(n, 1, 7);
+    EXPECT_TRUE(verdicts(both(rhombus, other), expected)) << "difference " << target << ", n = " << n;
+    EXPECT_TRUE(verdicts(both(other, rhombus), expected)) << "difference " << target << ", n = " << n;
+  }
+}
+
+// A square of side n and the rhombus (0,0), (n,1), (n+1,n+1), (1,n), whose
+// side is sqrt(n^2 + 1): the perimeters differ by 4 / (sqrt(n^2 + 1) + n).
+// The square sums exceed 2^53, so they must reach the root without passing
+// through double. Only the reference is judged: at these sizes the streaming
+// programs' double sums are off by far more than their tolerance.
+TEST(PerimeterComparePrecision, LargeRhombiWithSidesOneApartInSquare) {
+  for (long long n : {150000000LL, 400000000LL, 1000000000LL}) {
+    long double d = 4 / (sqrtl((long double)(n * n + 1)) + n);
+    // The reference rounds four roots near n and three sums below 4n, each by
+    // half a unit in the last place at most: 16 n 2^-64 in all.
+    ASSERT_GT(d - 16 * n * std::ldexp(1.0L, -64), 1e-9L) << "n = " << n;
+    polygon rhombus = {{0, 0}, {n, 1}, {n + 1, n + 1}, {1, n}};
+    EXPECT_TRUE(verdicts(both(square(0, 0, n), rhombus), "N--N")) << "n = " << n;
+    EXPECT_TRUE(verdicts(both(rhombus, square(0, 0, n)), "N--N")) << "n = " << n;
+  }
+}
+
+// A long strip of q edges of 40000 along the bottom and the top, closed at
+// the right end by k diagonal steps (1,1). The same polygon is given starting
+// where the diagonals begin and where they end, which sums them first or last. Near 1e8 a double's unit in the last place is
+// 2^-26 (about 1.5e-8): every diagonal added there in double rounds to
+// 94906266 * 2^-26, which exceeds sqrt 2 by about 5.6e-9, so k - 2 such
+// additions drift by about 2e-7 while the other order stays within a few
+// units. All differences are at most 40000, so the 32-bit squares are exact.
+polygon strip(long long q, long long k) {
+  const long long step = 40000, w = q * step;
+  polygon p;
+  for (long long i = 0; i < q; i++) p.push_back({i * step, 0});
+  for (long long i = 0; i <= k; i++) p.push_back({w + i, i});
+  for (long long i = 0; i <= q; i++) p.push_back({w - i * step, k});
+  return p;
+}
+
+polygon startAt(polygon p, pt v) {
+  auto at = std::find_if(p.begin(), p.end(), [&](const pt& u) { return u.x == v.x && u.y == v.y; });
+  std::rotate(p.begin(), at, p.end());
+  return p;
+}
+
+TEST(PerimeterComparePrecision, SameEdgesSummedInAnotherOrder) {
+  struct Size {
+    long long q;
+    const char* expected;
+  };
+  const long long k = 40;
+  // Perimeters about 1e8 and 1e6 (unit in the last place of a double about 1.2e-10).
+  for (Size size : {Size{1250, "YNNY"}, Size{12, "YYYY"}}) {
+    polygon p = strip(size.q, k);
+    long long w = size.q * 40000;
+    polygon diagonalsFirst = startAt(p, {w, 0}), diagonalsLast = startAt(p, {w + k, k});
+    EXPECT_TRUE(verdicts(both(diagonalsFirst, diagonalsLast), size.expected)) << "q = " << size.q;
+    EXPECT_TRUE(verdicts(both(diagonalsLast, diagonalsFirst), size.expected)) << "q = " << size.q;
+  }
+}
+
+// Where the streaming programs round. A long strip (total length L, integer
+// edges of at most 40000, summed exactly) is closed by two slanted edges:
+// (n,5) and (n,-5) in polygon a, (n,7) and (n,-1) in polygon b, so the
+// perimeters are x = L + 2 r25 and y = L + r49 + r1 (rk = sqrt(n^2 + k)),
+// with L near 1e8 where doubles are 2^-26 (about 1.5e-8) apart. They differ
+// by about 6.5e-9, inside 1e-8, but only the first perimeter is stored to a
+// double before the comparison: a then b moves x away from y ("No"), b then a
+// stays inside ("Yes"). The slanted edges are the last loop edge and the
+// closing edge, whose sums stay extended. (n was found by a search; the
+// assertions check the numbers, including those of the tempting mistakes.)
+polygon stripClosedBy(long long n, long long up, long long down) {
+  const long long step = 40000, w = 1250 * step, top = (20 - up + down) / 2;
+  polygon p;
+  for (long long x = 0; x <= w; x += step) p.push_back({x, 0});
+  for (long long x = w; x > -2 * n; x -= step) p.push_back({x, top});
+  p.push_back({-2 * n, top});
+  p.push_back({-2 * n, down - up});
+  p.push_back({-n, down});
+  return p;
+}
+
+TEST(PerimeterComparePrecision, OnlyTheFirstPerimeterIsStoredToDouble) {
+  const long long n = 2806;
+  const polygon a = stripClosedBy(n, 5, 5), b = stripClosedBy(n, 7, 1);
+  const long double strip = 2 * 1250 * 40000 + 2 * n + 20;
+  auto r = [&](long long k) { return sqrtl((long double)(n * n + k)); };
+  auto stored = [](long double v) { return (long double)(double)v; };
+  long double x = strip + 2 * r(25), y = strip + r(49) + r(1);
+  const long double wide = 1e-8, margin = 5e-10;
+  ASSERT_GT(fabsl(stored(x) - y), wide + margin);
+  ASSERT_LT(fabsl(stored(y) - x), wide - margin);
+  // Were the first perimeter kept extended, a then b would say "Yes", and so
+  // it would with the last loop sum stored as well; were the second perimeter
+  // stored too, b then a would say "No".
+  ASSERT_LT(fabsl(x - y), wide - margin);
+  ASSERT_LT(fabsl(stored(stored(strip + r(25)) + r(25)) - (stored(strip + r(49)) + r(1))), wide - margin);
+  ASSERT_GT(fabsl(stored(y) - stored(x)), wide + margin);
+  EXPECT_TRUE(verdicts(both(a, b), "NNNN"));
+  EXPECT_TRUE(verdicts(both(b, a), "NYYN"));
+}
+
+// Edge vectors up to direction, as a sorted list of the representative of
+// each {e, -e} that is not lexicographically smaller than its negation.
+std::vector<std::pair<long long, long long>> edgeSet(const polygon& p) {
+  std::vector<std::pair<long long, long long>> e;
+  for (size_t i = 0; i < p.size(); i++) {
+    const pt& u = p[i];
+    const pt& v = p[(i + 1) % p.size()];
+    std::pair<long long, long long> d = {v.x - u.x, v.y - u.y}, back = {-d.first, -d.second};
+    e.push_back(std::max(d, back));
+  }
+  std::sort(e.begin(), e.end());
+  return e;
+}
+
+long double perimeter(const polygon& p) {
+  long double sum = 0;
+  for (size_t i = 0; i < p.size(); i++) {
+    const pt& u = p[i];
+    const pt& v = p[(i + 1) % p.size()];
+    sum += sqrtl((long double)((v.x - u.x) * (v.x - u.x) + (v.y - u.y) * (v.y - u.y)));
+  }
+  return sum;
+}
+
+// Random small polygons against a copy moved by a random rigid motion of the
+// grid (translation, quarter turns, reversal, another start vertex), against
+// a polygon of the same edge vectors in another order, or against a copy with
+// one vertex moved by one unit. The length-based programs must say "Yes" to
+// the first two; the edge-vector program must follow the oracle.
+TEST(PerimeterCompareRandom, CongruentAndReorderedPairs) {
+  std::mt19937 rng(20261208);
+  auto pick = [&](long long low, long long high) {
+    return std::uniform_int_distribution<long long>(low, high)(rng);
+  };
+  for (int test = 0; test < 120; test++) {
+    long long range = pick(0, 1) ? 3 : 1000;
+    polygon a;
+    for (long long i = pick(1, 8); i > 0; i--) a.push_back({pick(-range, range), pick(-range, range)});
+
+    polygon b;
+    long long kind = pick(0, 5);
+    if (kind <= 2) {
+      // Rigid motion: turn, translate, maybe reverse, start elsewhere.
+      long long turns = pick(0, 3), tx = pick(-1000, 1000), ty = pick(-1000, 1000);
+      for (pt v : a) {
+        for (long long t = 0; t < turns; t++) v = {-v.y, v.x};
+        b.push_back({v.x + tx, v.y + ty});
+      }
+      if (pick(0, 1)) std::reverse(b.begin(), b.end());
+      std::rotate(b.begin(), b.begin() + pick(0, (long long)b.size() - 1), b.end());
+    } else if (kind <= 4) {
+      // The same edge vectors, shuffled and walked from a random point.
+      std::vector<pt> edges;
+      for (size_t i = 0; i < a.size(); i++)
+        edges.push_back({a[(i + 1) % a.size()].x - a[i].x, a[(i + 1) % a.size()].y - a[i].y});
+      std::shuffle(edges.begin(), edges.end(), rng);
+      pt v = {pick(-1000, 1000), pick(-1000, 1000)};
+      for (const pt& e : edges) {
+        b.push_back(v);
+        v = {v.x + e.x, v.y + e.y};
+      }
+    } else {
+      b = a;
+      pt& v = b[(size_t)pick(0, (long long)b.size() - 1)];
+      (pick(0, 1) ? v.x : v.y) += pick(0, 1) ? 1 : -1;
+    }
+
+    std::string lengths = "YYY";
+    if (kind == 5) {
+      // Perimeters below 3e4 carry errors far below 1e-12; leave near ties out.
+      long double d = fabsl(perimeter(a) - perimeter(b));
+      lengths = d < 1e-12L ? "YYY" : d > 1e-7L ? "NNN" : "---";
+    }
+    std::string expected = lengths + (edgeSet(a) == edgeSet(b) ? 'Y' : 'N');
+    std::string input = both(a, b);
+    ASSERT_TRUE(verdicts(input, expected)) << "random test " << test << ":\n" << input;
+  }
+}
+
+}  // namespace

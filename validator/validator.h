@@ -48,11 +48,12 @@ class Input {
   // Where the next token starts, for messages about it written later.
   Place place() const { return {line_, token_ + 1}; }
 
-  // A maximal run of characters other than blank and line end.
+  // A maximal run of visible characters: anything but blanks, line ends and
+  // other control bytes, which the message after the token then names.
   std::string token(const std::string& what) {
     token_++;
     size_t start = at_;
-    while (at_ < text_.size() && text_[at_] != ' ' && text_[at_] != '\n') at_++;
+    while (at_ < text_.size() && visible(text_[at_])) at_++;
     if (at_ == start) {
       fail(at_ == text_.size() ? "expected " + what + ", found the end of the test"
                                : "expected " + what + ", found " + describe(text_[at_]));
@@ -95,6 +96,11 @@ class Input {
       line_++;
       token_ = 0;
     }
+  }
+
+  static bool visible(char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return byte > ' ' && byte != 127;
   }
 
   static std::string describe(char c) {

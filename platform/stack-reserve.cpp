@@ -13,7 +13,14 @@ extern "C" int __real_main(int argc, char** argv, char** envp);
 
 namespace {
 
+// AddressSanitizer puts guard zones around the locals of every frame, which
+// makes frames about three times larger; the sanitizer build gets a stack to
+// match, so that it recurses as deep as the normal build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t stackBytes = size_t{1024} << 20;
+#else
 constexpr size_t stackBytes = size_t{256} << 20;
+#endif
 
 struct MainCall {
   int argc;

@@ -1,1 +1,526 @@
+// Row orientation: exact answers of the four solutions on hand-made tests,
+// the reference and the hash-container solution against a brute force over
+// every choice of reversed rows, the two single-limit alternatives against
+// the reference, and the checker on valid and invalid answers of every kind.
 #include "run.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using package::answers;
+using package::visible;
+
+const char* const maps = "row-orientation-maps";
+const char* const hashing = "row-orientation-hashing";
+const char* const noPairLimit = "row-orientation-no-pair-limit";
+const char* const noColumnLimit = "row-orientation-no-column-limit";
+
+// ---------------------------------------------------------------------------
+// Tables and the brute force.
+
+struct Table {
+  int n = 0, m = 0;
+  std::vector<std::vector<int>> rows;
+
+  std::string text() const {
+    std::ostringstream out;
+    out << n << " " << m << "\n";
+    for (const auto& row : rows) {
+      for (int x : row) out << x << " ";
+      out << "\n";
+    }
+    return out.str();
+  }
+
+  // The value that lands in column c when the rows in `mask` are reversed.
+  int at(int r, int c, unsigned mask) const { return mask >> r & 1 ? rows[r][m - 1 - c] : rows[r][c]; }
+
+  // (column, value) pairs that occur more than once after the reversals.
+  std::set<std::pair<int, int>> repeats(unsigned mask) const {
+    std::set<std::pair<int, int>> repeated;
+    for (int c = 0; c < m; c++) {
+      std::set<int> column;
+      for (int r = 0; r < n; r++)
+        if (!column.insert(at(r, c, mask)).second) repeated.insert({c, at(r, c, mask)});
+    }
+    return repeated;
+  }
+};
+
+// Rows r and s are tied when they hold a common value within one mirrored
+// pair of columns (c and m - 1 - c); a solvable table fixes the relative
+// orientation of tied rows. Returns the lowest row of every row's group.
+std::vector<int> groupLeaders(const Table& table) {
+  std::vector<int> leader(table.n);
+  std::iota(leader.begin(), leader.end(), 0);
+  auto find = [&](int r) {
+    while (leader[r] != r) r = leader[r];
+    return r;
+  };
+  for (int c = 0; c + c <= table.m - 1; c++) {
+    for (int r = 0; r < table.n; r++) {
+      for (int s = r + 1; s < table.n; s++) {
+        const auto& a = table.rows[r];
+        const auto& b = table.rows[s];
+        int d = table.m - 1 - c;
+        if (a[c] == b[c] || a[c] == b[d] || a[d] == b[c] || a[d] == b[d]) {
+          int x = find(r), y = find(s);
+          leader[std::max(x, y)] = std::min(x, y);
+        }
+      }
+    }
+  }
+  for (int r = 0; r < table.n; r++) leader[r] = find(r);
+  return leader;
+}
+
+// The answer as the reference prints it: "No\n" when no choice of reversed
+// rows makes every column distinct, otherwise the one valid choice that
+// keeps the lowest row of every group.
+std::string oracle(const Table& table) {
+  std::vector<int> leader = groupLeaders(table);
+  std::optional<unsigned> chosen;
+  bool solvable = false;
+  for (unsigned mask = 0; mask < 1u << table.n; mask++) {
+    if (!table.repeats(mask).empty()) continue;
+    solvable = true;
+    bool leadersKept = true;
+    for (int r = 0; r < table.n; r++)
+      if (mask >> leader[r] & 1) leadersKept = false;
+    if (!leadersKept) continue;
+    EXPECT_FALSE(chosen) << "two valid choices keep every group's lowest row on\n" << table.text();
+    chosen = mask;
+  }
+  if (!solvable) return "No\n";
+  EXPECT_TRUE(chosen) << "no valid choice keeps every group's lowest row on\n" << table.text();
+  std::vector<int> reversed;
+  for (int r = 0; r < table.n; r++)
+    if (chosen && *chosen >> r & 1) reversed.push_back(r + 1);
+  std::string text = "Yes\n" + std::to_string(reversed.size()) + "\n";
+  for (int r : reversed) text += std::to_string(r) + " ";
+  return text + "\n";
+}
+
+// A small table of 1..8 rows and 1..5 columns. Half are drawn from 3 or 4
+// values, so columns collide all the time; the other half are planted: every
+// column of a solvable table is distinct, rows are reversed at random, and a
+// few cells are then overwritten, which makes the tables with three
+// occurrences in a pair, odd cycles and long chains of constraints that the
+// first kind rarely reaches once there are more rows than values. Values sit
+// at the bottom, the middle or the top of the int range.
+Table randomTable(std::mt19937& rng) {
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  Table table;
+  table.n = pick(1, 8);
+  table.m = pick(1, 5);
+  table.rows.assign(table.n, std::vector<int>(table.m));
+  int range;
+  if (pick(0, 1) == 0) {
+    range = pick(3, 4);
+    for (auto& row : table.rows)
+      for (int& x : row) x = pick(1, range);
+  } else {
+    range = table.n + pick(0, 2);
+    std::vector<int> values(range);
+    std::iota(values.begin(), values.end(), 1);
+    for (int c = 0; c < table.m; c++) {
+      std::shuffle(values.begin(), values.end(), rng);
+      for (int r = 0; r < table.n; r++) table.rows[r][c] = values[r];
+    }
+    for (auto& row : table.rows)
+      if (pick(0, 1)) std::reverse(row.begin(), row.end());
+    for (int i = pick(0, 2); i > 0; i--) table.rows[pick(0, table.n - 1)][pick(0, table.m - 1)] = pick(1, range);
+  }
+  const int bases[] = {0, INT_MIN, INT_MAX - range};
+  int base = bases[pick(0, 2)];
+  for (auto& row : table.rows)
+    for (int& x : row) x = static_cast<int>(static_cast<long long>(x) - 1 + base);
+  return table;
+}
+
+// Puts a value found nowhere else into three places of one mirrored pair of
+// columns: three rows of one column, or two rows of one column and one row
+// of the other (two rows of a middle column). These are the tables on which
+// one of the single-limit alternatives departs from the reference.
+void crowd(Table& table, std::mt19937& rng) {
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  if (table.n < 2) return;
+  // Random tables keep their values below INT_MAX.
+  int fresh = INT_MIN;
+  for (const auto& row : table.rows)
+    for (int x : row) fresh = std::max(fresh, x + 1);
+  std::vector<int> order(table.n);
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), rng);
+  int c = pick(0, table.m - 1);
+  bool spread = pick(0, 1) == 1;
+  table.rows[order[0]][c] = fresh;
+  table.rows[order[1]][c] = fresh;
+  if (table.n >= 3) table.rows[order[2]][spread ? table.m - 1 - c : c] = fresh;
+}
+
+// ---------------------------------------------------------------------------
+// Answers.
+
+// The rows of a "Yes" answer, or nothing for any other text.
+std::optional<std::vector<int>> listedRows(const std::string& answer) {
+  std::istringstream in(answer);
+  std::string verdict;
+  int k;
+  if (!(in >> verdict) || verdict != "Yes" || !(in >> k)) return std::nullopt;
+  std::vector<int> rows(k);
+  for (int& r : rows) in >> r;
+  return rows;
+}
+
+unsigned maskOf(const std::vector<int>& rows) {
+  unsigned mask = 0;
+  for (int r : rows) mask |= 1u << (r - 1);
+  return mask;
+}
+
+// Sorts the "<row> " chunks after the second line end, so that comparing two
+// answers ignores only the order of their rows. Text after the last blank
+// is left in place, so that it still shows in the comparison.
+std::string rowsSorted(const std::string& text) {
+  size_t listAt = text.find('\n', text.find('\n') + 1);
+  if (listAt == std::string::npos) return text;
+  std::vector<std::string> chunks;
+  size_t start = listAt + 1;
+  for (size_t blank; (blank = text.find(' ', start)) != std::string::npos; start = blank + 1)
+    chunks.push_back(text.substr(start, blank - start + 1));
+  std::sort(chunks.begin(), chunks.end());
+  std::string sorted = text.substr(0, listAt + 1);
+  for (const auto& chunk : chunks) sorted += chunk;
+  return sorted + text.substr(start);
+}
+
+// Success when the hash-container solution's run printed `expected`, as the
+// reference would put it, in its own bytes: "No" without a line end, or
+// "Yes" and the count on lines of their own and then the same rows, each
+// followed by a blank, in any order and without a final line end.
+testing::AssertionResult hashingPrinted(const package::RunResult& result, const std::string& input,
+                                        const std::string& expected) {
+  std::string wanted = expected.substr(0, expected.size() - 1);
+  if (result.exitedCleanly() && rowsSorted(result.out) == rowsSorted(wanted)) return testing::AssertionSuccess();
+  auto failure = testing::AssertionFailure();
+  failure << hashing << " on input \"" << visible(input) << "\"\n  expected \"" << visible(wanted)
+          << "\" (rows in any order)\n  printed  \"" << visible(result.out) << "\"";
+  if (!result.exitedCleanly()) failure << "\n  exit code " << result.exitCode << ", signal " << result.signal;
+  return failure;
+}
+
+testing::AssertionResult hashingAnswers(const std::string& input, const std::string& expected) {
+  return hashingPrinted(package::runProgram(hashing, input), input, expected);
+}
+
+// ---------------------------------------------------------------------------
+// The checker, run on files in a private temporary folder.
+
+class CheckerFiles {
+ public:
+  CheckerFiles() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "row-orientation-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+  }
+  ~CheckerFiles() { std::filesystem::remove_all(dir_); }
+  CheckerFiles(const CheckerFiles&) = delete;
+  CheckerFiles& operator=(const CheckerFiles&) = delete;
+
+  // The checker's exit code; its one-line reason lands in `reason`.
+  int judge(const std::string& input, const std::string& output, const std::string& answer, std::string& reason) {
+    std::vector<std::string> args;
+    for (auto [name, text] : {std::pair{"input", &input}, {"output", &output}, {"answer", &answer}}) {
+      std::string path = (dir_ / name).string();
+      std::ofstream(path, std::ios::binary) << *text;
+      args.push_back(path);
+    }
+    package::RunOptions options;
+    options.args = args;
+    package::RunResult result = package::runProgram("row-orientation-checker", "", options);
+    reason = result.err;
+    return result.signal == 0 && !result.timedOut ? result.exitCode : -1;
+  }
+
+  testing::AssertionResult judges(const std::string& input, const std::string& output, const std::string& answer,
+                                  int expected) {
+    std::string reason;
+    int code = judge(input, output, answer, reason);
+    if (code == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "checker gave " << code << " (expected " << expected << ", " << reason
+                                       << ") for input \"" << visible(input) << "\", output \"" << visible(output)
+                                       << "\", answer \"" << visible(answer) << "\"";
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// ---------------------------------------------------------------------------
+// Hand-made tests.
+
+struct Case {
+  const char* what;
+  std::string input;
+  const char* maps;           // also what the hash-container solution must print, rows in any order
+  bool mapsOnly;              // n = 0 or m = 0, which only the map-based solutions accept
+  const char* noPairLimit;    // nullptr: the reference's answer
+  const char* noColumnLimit;  // nullptr: the reference's answer
+};
+
+// Rows 0, 1, ... chained by constraints: rows 2i and 2i + 1 share a value in
+// the first column, rows 2i + 1 and 2i + 2 one in the second, so every other
+// row is reversed and the colouring recurses n levels deep.
+std::string chain(int n) {
+  std::string text = std::to_string(n) + " 2\n";
+  for (int i = 0; i < n; i++) text += std::to_string(i / 2) + " " + std::to_string(n + (i + 1) / 2) + "\n";
+  return text;
+}
+
+std::string everyOtherRow(int n) {
+  std::string text = "Yes\n" + std::to_string(n / 2) + "\n";
+  for (int r = 2; r <= n; r += 2) text += std::to_string(r) + " ";
+  return text + "\n";
+}
+
+TEST(RowOrientation, AnswersHandMadeTests) {
+  const Case cases[] = {
+      {"no rows", "0 3", "Yes\n0\n\n", true, nullptr, nullptr},
+      {"rows of length 0", "3 0", "Yes\n0\n\n", true, nullptr, nullptr},
+      {"no rows of length 0", "0 0", "Yes\n0\n\n", true, nullptr, nullptr},
+      {"one row repeating a value", "1 3 5 5 5", "Yes\n0\n\n", false, nullptr, nullptr},
+      {"one value", "1 1 -7", "Yes\n0\n\n", false, nullptr, nullptr},
+      {"two equal rows: one is reversed", "2 2 1 2 1 2", "Yes\n1\n2 \n", false, nullptr, nullptr},
+      {"shared middle value", "2 3 1 9 2 3 9 4", "No\n", false, "Yes\n1\n2 \n", nullptr},
+      {"one value per row, equal", "2 1 5 5", "No\n", false, "Yes\n1\n2 \n", nullptr},
+      {"one value per row, distinct", "3 1 5 6 -5", "Yes\n0\n\n", false, nullptr, nullptr},
+      {"two in a column, a third in the mirrored one", "3 2 1 2 1 3 4 1", "No\n", false, "Yes\n1\n2 \n", nullptr},
+      {"value at both ends of a row and at the start of another", "2 3 6 1 6 6 2 3", "No\n", false,
+       "Yes\n1\n2 \n", nullptr},
+      {"value at both ends of a row and at the end of another", "2 3 6 1 6 2 3 6", "No\n", false, "Yes\n1\n2 \n",
+       nullptr},
+      {"value at both ends of a row, alone in its columns", "2 3 7 1 7 2 7 3", "Yes\n0\n\n", false, nullptr, nullptr},
+      {"odd cycle of opposite orientations", "3 4 1 5 6 2 1 7 8 3 4 5 9 3", "No\n", false, nullptr, nullptr},
+      {"first and last column tie rows to equal orientations", "2 2 7 1 2 7", "Yes\n0\n\n", false, nullptr,
+       nullptr},
+      {"three rows in a column, none mirrored", "3 2 7 1 7 2 7 3", "No\n", false, nullptr, "Yes\n0\n\n"},
+      {"three rows in a column and one mirrored", "4 2 7 1 7 2 7 3 4 7", "No\n", false, nullptr, nullptr},
+      {"three rows in a middle column", "3 3 1 7 2 3 7 4 5 7 6", "No\n", false, nullptr, nullptr},
+      {"four occurrences over a mirrored pair, two per column", "2 2 1 1 1 1", "No\n", false, "Yes\n1\n2 \n",
+       nullptr},
+      {"chain of equal and opposite constraints", "4 2 1 2 1 3 4 3 4 5", "Yes\n2\n2 4 \n", false, nullptr,
+       nullptr},
+      {"groups keep their lowest rows", "6 2 9 8 1 2 3 1 3 5 6 7 6 10", "Yes\n2\n4 6 \n", false, nullptr,
+       nullptr},
+      {"extreme values", "2 2 -2147483648 2147483647 -2147483648 5", "Yes\n1\n2 \n", false, nullptr, nullptr},
+      {"layout and trailing tokens carry no meaning", "2\n2\t1 2\r\n\n 1  2\n99 99", "Yes\n1\n2 \n", false,
+       nullptr, nullptr},
+      {"1003 rows in a chain", chain(1003), nullptr, false, nullptr, nullptr},
+  };
+  std::string longest = everyOtherRow(1003);
+  for (const auto& c : cases) {
+    std::string expected = c.maps ? c.maps : longest;
+    EXPECT_TRUE(answers(maps, c.input, expected)) << c.what;
+    if (!c.mapsOnly) {
+      EXPECT_TRUE(hashingAnswers(c.input, expected)) << c.what;
+    }
+    EXPECT_TRUE(answers(noPairLimit, c.input, c.noPairLimit ? c.noPairLimit : expected)) << c.what;
+    EXPECT_TRUE(answers(noColumnLimit, c.input, c.noColumnLimit ? c.noColumnLimit : expected)) << c.what;
+  }
+}
+
+// A constrained group of 200,000 rows: the colouring recursion is that deep,
+// far beyond an 8 MiB stack.
+TEST(RowOrientation, ColoursLongChainsOnAnEightMegabyteStack) {
+  package::RunOptions options;
+  options.stackLimitBytes = 8 << 20;
+  std::string input = chain(200000);
+  std::string expected = everyOtherRow(200000);
+  for (const char* name : {maps, noPairLimit, noColumnLimit}) {
+    package::RunResult result = package::runProgram(name, input, options);
+    EXPECT_TRUE(result.exitedCleanly()) << name << ": exit " << result.exitCode << ", signal " << result.signal;
+    EXPECT_TRUE(result.out == expected) << name << " printed " << result.out.size() << " bytes";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Random tables.
+
+// The reference prints the brute force's answer byte for byte, the hash
+// container solution the same verdict and rows, and the checker accepts
+// their "Yes" answers.
+void compareWithBruteForce(unsigned seed, int tables) {
+  std::mt19937 rng(seed);
+  CheckerFiles files;
+  int solvable = 0;
+  for (int i = 0; i < tables; i++) {
+    Table table = randomTable(rng);
+    std::string input = table.text();
+    std::string expected = oracle(table);
+    package::RunResult reference = package::runProgram(maps, input);
+    ASSERT_TRUE(reference.exitedCleanly() && reference.out == expected)
+        << "table " << i << ":\n"
+        << input << "expected \"" << visible(expected) << "\", printed \"" << visible(reference.out) << "\"";
+    package::RunResult second = package::runProgram(hashing, input);
+    ASSERT_TRUE(hashingPrinted(second, input, expected)) << "table " << i;
+    if (expected == "No\n") continue;
+    solvable++;
+    // The checker also checks the answer's own rows, so one run judges both.
+    ASSERT_TRUE(files.judges(input, second.out, reference.out, 0)) << "table " << i;
+  }
+  // Both verdicts must be well represented.
+  EXPECT_GT(solvable, tables / 5);
+  EXPECT_LT(solvable, tables * 4 / 5);
+}
+
+// 2000 tables in four parts, so that they can run side by side.
+TEST(RowOrientationRandom, ReferenceAndHashingMatchBruteForce1) { compareWithBruteForce(4401, 500); }
+TEST(RowOrientationRandom, ReferenceAndHashingMatchBruteForce2) { compareWithBruteForce(4402, 500); }
+TEST(RowOrientationRandom, ReferenceAndHashingMatchBruteForce3) { compareWithBruteForce(4404, 500); }
+TEST(RowOrientationRandom, ReferenceAndHashingMatchBruteForce4) { compareWithBruteForce(4405, 500); }
+
+// Values that reach three occurrences within a mirrored pair of columns,
+// where a middle column counts each occurrence twice.
+std::set<std::pair<int, int>> overPairLimit(const Table& table) {
+  std::set<std::pair<int, int>> over;  // (left column of the pair, value)
+  for (int c = 0; c + c <= table.m - 1; c++) {
+    std::map<int, int> count;
+    for (const auto& row : table.rows) {
+      count[row[c]]++;
+      count[row[table.m - 1 - c]]++;
+    }
+    for (auto [v, k] : count)
+      if (k > 2) over.insert({c, v});
+  }
+  return over;
+}
+
+// Values held by three or more rows of one column: (column, value).
+std::set<std::pair<int, int>> overColumnLimit(const Table& table) {
+  std::set<std::pair<int, int>> over;
+  for (int c = 0; c < table.m; c++) {
+    std::map<int, int> count;
+    for (const auto& row : table.rows) count[row[c]]++;
+    for (auto [v, k] : count)
+      if (k > 2) over.insert({c, v});
+  }
+  return over;
+}
+
+bool inColumn(const Table& table, int c, int v) {
+  return std::any_of(table.rows.begin(), table.rows.end(), [&](const auto& row) { return row[c] == v; });
+}
+
+// Each alternative prints the reference's bytes except where a limit it
+// leaves out decides the verdict: then it prints "No\n" or a "Yes" whose
+// rows repeat only values over that limit, which the checker rejects.
+TEST(RowOrientationRandom, SingleLimitAlternativesDepartOnlyOnTheirLimit) {
+  std::mt19937 rng(4403);
+  CheckerFiles files;
+  int departures[2] = {0, 0};
+  for (int i = 0; i < 600; i++) {
+    Table table = randomTable(rng);
+    if (i % 3) crowd(table, rng);
+    std::string input = table.text();
+    std::string reference = oracle(table);  // the reference's bytes, as the test above shows
+    auto overPair = overPairLimit(table);
+    auto overColumn = overColumnLimit(table);
+
+    for (int which = 0; which < 2; which++) {
+      const char* name = which == 0 ? noPairLimit : noColumnLimit;
+      package::RunResult result = package::runProgram(name, input);
+      ASSERT_TRUE(result.exitedCleanly()) << name << " on table " << i << ":\n" << input;
+      bool mayDepart;
+      if (which == 0) {
+        // The column limit still stops it at any value in three rows of a column.
+        mayDepart = !overPair.empty() && overColumn.empty();
+      } else {
+        // The pair limit still stops it at a value that also occurs in the
+        // mirrored column, which for a middle column is the column itself.
+        mayDepart = !overColumn.empty();
+        for (auto [c, v] : overColumn)
+          if (inColumn(table, table.m - 1 - c, v)) mayDepart = false;
+      }
+      if (reference != "No\n" || !mayDepart) {
+        ASSERT_EQ(visible(result.out), visible(reference)) << name << " on table " << i << ":\n" << input;
+        continue;
+      }
+      if (result.out == "No\n") continue;
+      departures[which]++;
+      auto rows = listedRows(result.out);
+      ASSERT_TRUE(rows) << name << " on table " << i << " printed \"" << visible(result.out) << "\"\n" << input;
+      for (auto [c, v] : table.repeats(maskOf(*rows))) {
+        bool ignored = which == 0 ? overPair.count({std::min(c, table.m - 1 - c), v}) > 0
+                                  : overColumn.count({c, v}) + overColumn.count({table.m - 1 - c, v}) > 0;
+        ASSERT_TRUE(ignored) << name << " repeats " << v << " in column " << c + 1 << " on table " << i << ":\n"
+                             << input << visible(result.out);
+      }
+      ASSERT_TRUE(files.judges(input, result.out, reference, 1)) << name << " on table " << i;
+    }
+  }
+  EXPECT_GT(departures[0], 20) << "departures of " << noPairLimit;
+  EXPECT_GT(departures[1], 20) << "departures of " << noColumnLimit;
+}
+
+// ---------------------------------------------------------------------------
+// The checker's own cases.
+
+TEST(RowOrientationChecker, JudgesAnswersOfEveryKind) {
+  struct CheckerCase {
+    const char* what;
+    const char* input;
+    const char* output;
+    const char* answer;
+    int verdict;  // 0 accepted, 1 wrong answer, 3 failure
+  };
+  const char* twins = "2 2 1 2 1 2";
+  const char* chainOfFour = "4 2 1 2 1 3 4 3 4 5";
+  const CheckerCase cases[] = {
+      {"the answer's own rows", twins, "Yes\n1\n2 \n", "Yes\n1\n2 \n", 0},
+      {"other valid rows", twins, "Yes\n1\n1", "Yes\n1\n2 \n", 0},
+      {"rows in another order, any blanks", chainOfFour, "Yes 2\n4\t2", "Yes\n2\n2 4 \n", 0},
+      {"the complementary rows", chainOfFour, "Yes\n2\n1 3 ", "Yes\n2\n2 4 \n", 0},
+      {"no rows when none are needed", "2 2 7 1 2 7", "Yes\n0", "Yes\n0\n\n", 0},
+      {"both No", "2 1 5 5", "No", "No\n", 0},
+      {"No after a solvable test", twins, "No\n", "Yes\n1\n2 \n", 1},
+      {"Yes after an unsolvable test, rows repeating a value", "2 1 5 5", "Yes\n1\n2 \n", "No\n", 1},
+      {"rows that leave a column repeated", twins, "Yes\n0\n\n", "Yes\n1\n2 \n", 1},
+      {"all rows reversed where that repeats a column", chainOfFour, "Yes\n4\n1 2 3 4", "Yes\n2\n2 4 \n", 1},
+      {"count larger than the rows listed", twins, "Yes\n2\n2 ", "Yes\n1\n2 \n", 1},
+      {"count smaller than the rows listed", chainOfFour, "Yes\n1\n2 4", "Yes\n2\n2 4 \n", 1},
+      {"count above n", twins, "Yes\n3\n1 2 1", "Yes\n1\n2 \n", 1},
+      {"negative count", twins, "Yes\n-1", "Yes\n1\n2 \n", 1},
+      {"row 0", twins, "Yes\n1\n0", "Yes\n1\n2 \n", 1},
+      {"row above n", twins, "Yes\n1\n3", "Yes\n1\n2 \n", 1},
+      {"row listed twice", chainOfFour, "Yes\n2\n2 2", "Yes\n2\n2 4 \n", 1},
+      {"row number with a leading zero", twins, "Yes\n1\n02", "Yes\n1\n2 \n", 1},
+      {"row number that is not a number", twins, "Yes\n1\ntwo", "Yes\n1\n2 \n", 1},
+      {"token after No", "2 1 5 5", "No 0", "No\n", 1},
+      {"lower-case verdict", twins, "yes\n1\n2", "Yes\n1\n2 \n", 1},
+      {"upper-case verdict", "2 1 5 5", "NO", "No\n", 1},
+      {"empty output", twins, "", "Yes\n1\n2 \n", 1},
+      {"Yes without a count", twins, "Yes", "Yes\n1\n2 \n", 1},
+      {"valid rows where the answer says No", twins, "Yes\n1\n2", "No\n", 3},
+      {"answer with rows that repeat a column", twins, "Yes\n1\n2", "Yes\n0\n\n", 3},
+      {"answer that is no verdict", twins, "Yes\n1\n2", "Maybe\n", 3},
+      {"test with a value missing", "2 2 1 2 1", "No", "No\n", 3},
+  };
+  CheckerFiles files;
+  for (const auto& c : cases) EXPECT_TRUE(files.judges(c.input, c.output, c.answer, c.verdict)) << c.what;
+}
+
+}  // namespace

@@ -90,35 +90,12 @@ TEST(ConvexWitnessSolutions, AnswerHandMadeTests) {
 }
 
 // ---------------------------------------------------------------------------
-// The checker, run on files in a temporary directory.
-
-class Files {
- public:
-  Files() {
-    char name[] = "/tmp/convex-witness-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    dir_ = name;
-  }
-  ~Files() { std::filesystem::remove_all(dir_); }
-  Files(const Files&) = delete;
-  Files& operator=(const Files&) = delete;
-
-  std::string write(const std::string& name, const std::string& content) {
-    std::string path = dir_ + "/" + name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
-
- private:
-  std::string dir_;
-};
+// The checker, run on files in a scratch folder.
 
 // The checker's exit code; its reason goes to `reason`.
-int judge(Files& files, const std::string& input, const std::string& output, const std::string& answer,
-          std::string* reason = nullptr) {
-  auto result = package::run(package::program("convex-witness-checker"), "",
-                             {.args = {files.write("input", input), files.write("output", output),
-                                       files.write("answer", answer)}});
+int judge(const package::Scratch& files, const std::string& input, const std::string& output,
+          const std::string& answer, std::string* reason = nullptr) {
+  auto result = package::runChecker("convex-witness-checker", files, input, output, answer);
   if (reason) *reason = result.err;
   return result.signal ? -result.signal : result.exitCode;
 }
@@ -195,7 +172,7 @@ TEST(ConvexWitnessChecker, JudgesValidAndInvalidAnswers) {
       {"input cut short", "4 0 0 1 0 1", "1\n1\n", 3},
       {"input coordinate beyond 10^18", "3 0 0 1 1 2000000000000000000 0", "1\n2\n", 3},
   };
-  Files files;
+  package::Scratch files;
   for (const auto& c : cases) {
     std::string reason;
     // The reference answer must not matter: always give the one for the
@@ -329,7 +306,7 @@ Named randomAnswer(std::mt19937& rng, long long n) {
 
 void checkRandomTests(unsigned seed, int count, bool large) {
   std::mt19937 rng(seed);
-  Files files;
+  package::Scratch files;
   for (int i = 0; i < count; i++) {
     std::vector<Point> points = randomPoints(rng, large);
     std::string input = text(points);

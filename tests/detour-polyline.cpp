@@ -98,35 +98,18 @@ testing::AssertionResult hasRatio(const std::string& text, long long a, long lon
                                      << package::visible(text);
 }
 
-// Runs the checker on files in a temporary folder of its own.
+// Runs the checker on files in a scratch folder of its own.
 class DetourPolylineChecker : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    char name[] = "/tmp/detour-polyline-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder = name;
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
-
-  static std::string write(const char* name, const std::string& text) {
-    std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
   // The checker's exit code for this test, output and reference answer.
-  static int verdict(const std::string& input, const std::string& output, const std::string& answer) {
-    package::RunOptions options;
-    options.args = {write("input", input), write("output", output), write("answer", answer)};
-    auto result = package::run(package::program("detour-polyline-checker"), "", options);
+  int verdict(const std::string& input, const std::string& output, const std::string& answer) const {
+    auto result = package::runChecker("detour-polyline-checker", scratch, input, output, answer);
     EXPECT_EQ(result.signal, 0) << result.err;
     return result.exitCode;
   }
 
-  static std::string folder;
+  package::Scratch scratch;
 };
-
-std::string DetourPolylineChecker::folder;
 
 // A valid answer, drawn like the horizontal program's.
 std::string validAnswer(long long a, long long b) {

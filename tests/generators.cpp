@@ -25,15 +25,9 @@ namespace {
 
 using package::RunOptions;
 using package::RunResult;
+using package::readFile;
 
 const std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "generators";
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
@@ -457,38 +451,15 @@ TEST(GeneratorsQuadPair, ServesTheLargestSize) {
   EXPECT_EQ(sum[1] - sum[0], 1);
 }
 
-// Removes its files when the test ends.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/generators-test-XXXXXX";
-    if (mkdtemp(pattern)) path_ = pattern;
-  }
-  ~TempDir() {
-    if (!path_.empty()) std::filesystem::remove_all(path_);
-  }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
-
- private:
-  std::string path_;
-};
-
 TEST(GeneratorsEndToEnd, GraphsFeedTheHubPartitionSolution) {
-  TempDir dir;
+  package::Scratch scratch;
   for (const char* args : {"1 0", "2 1", "3 2", "4 6", "10 9", "10 45 x", "100 500", "1000 999 abc", "1000 5000",
                            "100000 99999", "100000 200000 1"}) {
     std::string test = generated("testgen-connected-graph", args);
     RunResult answer = package::runProgram("hub-partition-deepest-first", test);
     ASSERT_TRUE(answer.exitedCleanly()) << args << ": exit code " << answer.exitCode << ", signal " << answer.signal
                                         << ", stderr: " << answer.err;
-    RunOptions options;
-    std::string output = dir.write("output", answer.out);
-    options.args = {dir.write("input", test), output, output};
-    RunResult verdict = package::runProgram("hub-partition-checker", "", options);
+    RunResult verdict = package::runChecker("hub-partition-checker", scratch, test, answer.out, answer.out);
     EXPECT_EQ(verdict.exitCode, 0) << args << ": " << verdict.err;
   }
 }

@@ -33,36 +33,6 @@ constexpr int randomRuns = 1000;
 // The large graphs take seconds normally and far longer in the sanitizer build.
 constexpr std::chrono::milliseconds largeTimeout{600000};
 
-// A directory of its own for the checker's files, removed afterwards.
-class Scratch {
- public:
-  Scratch() {
-    char pattern[] = "/tmp/hub-partition-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-  }
-  ~Scratch() {
-    for (const std::string& path : files_) unlink(path.c_str());
-    rmdir(dir_.c_str());
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  // Writes the file `name` afresh and returns its path.
-  std::string write(const std::string& name, std::string_view text) {
-    std::string path = dir_ + "/" + name;
-    if (std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!file) throw std::runtime_error("cannot write " + path);
-    return path;
-  }
-
- private:
-  std::string dir_;
-  std::vector<std::string> files_;
-};
-
 // The checker's exit code (0 accepted, 1 wrong answer, 3 failure; -1 when it
 // crashed or hung) and its reason line.
 struct Judgement {
@@ -70,12 +40,10 @@ struct Judgement {
   std::string reason;
 };
 
-Judgement judge(Scratch& scratch, std::string_view input, std::string_view output, std::string_view answer,
-                std::chrono::milliseconds timeout = std::chrono::milliseconds{60000}) {
-  package::RunOptions options{.args = {scratch.write("input", input), scratch.write("output", output),
-                                       scratch.write("answer", answer)},
-                              .timeout = timeout};
-  package::RunResult result = package::run(package::program("hub-partition-checker"), "", options);
+Judgement judge(const package::Scratch& scratch, std::string_view input, std::string_view output,
+                std::string_view answer, std::chrono::milliseconds timeout = std::chrono::milliseconds{60000}) {
+  package::RunResult result =
+      package::runChecker("hub-partition-checker", scratch, input, output, answer, {.timeout = timeout});
   return {result.signal == 0 && !result.timedOut ? result.exitCode : -1, result.err};
 }
 
@@ -85,7 +53,7 @@ std::string shown(std::string_view text) {
 
 // Success when the solution ends cleanly on `input` and the checker accepts
 // its answer. The solution's own answer is the reference answer, as in judging.
-testing::AssertionResult splitsValidly(Scratch& scratch, const std::string& input,
+testing::AssertionResult splitsValidly(const package::Scratch& scratch, const std::string& input,
                                        package::RunOptions options = {}) {
   package::RunResult result = package::runProgram(solution, input, options);
   if (!result.exitedCleanly() || !result.err.empty()) {
@@ -177,7 +145,7 @@ TEST(HubPartitionDeepestFirst, AnswersHandMadeGraphs) {
 }
 
 TEST(HubPartitionDeepestFirst, SplitsRandomTreesValidly) {
-  Scratch scratch;
+  package::Scratch scratch;
   std::mt19937 rng(20261215);
   for (int i = 0; i < randomRuns; i++) {
     ASSERT_TRUE(splitsValidly(scratch, randomGraph(rng, false).text())) << "random tree " << i;
@@ -185,7 +153,7 @@ TEST(HubPartitionDeepestFirst, SplitsRandomTreesValidly) {
 }
 
 TEST(HubPartitionDeepestFirst, SplitsRandomGraphsWithFurtherEdgesValidly) {
-  Scratch scratch;
+  package::Scratch scratch;
   std::mt19937 rng(20261216);
   for (int i = 0; i < randomRuns; i++) {
     ASSERT_TRUE(splitsValidly(scratch, randomGraph(rng, true).text())) << "random graph " << i;
@@ -209,7 +177,7 @@ TEST(HubPartitionDeepestFirst, SplitsLongPathUnderEightMegabyteStack) {
   for (int k = 1; k <= n / 2; k++) expected += "2\n" + std::to_string(2 * k) + " " + std::to_string(2 * k - 1) + " \n";
   EXPECT_TRUE(result.out == expected) << "the answer differs from the pairs (2k, 2k - 1)";
 
-  Scratch scratch;
+  package::Scratch scratch;
   Judgement judgement = judge(scratch, input, result.out, result.out, largeTimeout);
   EXPECT_EQ(judgement.verdict, 0) << judgement.reason;
 }
@@ -223,7 +191,7 @@ TEST(HubPartitionDeepestFirst, SplitsLongCaterpillarUnderEightMegabyteStack) {
     input += std::to_string(i) + " " + std::to_string(spine + i) + "\n";
     if (i < spine) input += std::to_string(i) + " " + std::to_string(i + 1) + "\n";
   }
-  Scratch scratch;
+  package::Scratch scratch;
   EXPECT_TRUE(splitsValidly(scratch, input, {.timeout = largeTimeout, .stackLimitBytes = eightMiB}));
 }
 
@@ -250,7 +218,7 @@ TEST(HubPartitionDeepestFirst, SplitsLargeRandomGraphUnderEightMegabyteStack) {
   }
 
   Graph graph{n, edges};
-  Scratch scratch;
+  package::Scratch scratch;
   EXPECT_TRUE(splitsValidly(scratch, graph.text(), {.timeout = largeTimeout, .stackLimitBytes = eightMiB}));
 }
 
@@ -303,7 +271,7 @@ TEST(HubPartitionChecker, JudgesAnswers) {
       {"answer malformed", twoTriangles, split, "2\n3\n1 2 3\n", 3},
       {"test with a vertex outside 1 .. n", "2 1\n1 3\n", "1\n2\n1 2\n", "1\n2\n1 2\n", 3},
   };
-  Scratch scratch;
+  package::Scratch scratch;
   for (const auto& c : cases) {
     Judgement judgement = judge(scratch, c.input, c.output, c.answer);
     EXPECT_EQ(judgement.verdict, c.verdict) << c.what << ": " << judgement.reason;

@@ -12,14 +12,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using package::readFile;
 using nlohmann::json;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -103,9 +97,9 @@ class JudgePackage : public testing::Test {
   int leftovers() const {
     int count = 0;
     for (const auto& entry : fs::directory_iterator("/proc")) {
-      std::error_code ignored;
-      std::string command = readFile(entry.path() / "cmdline");
-      if (command.find((root_ / "bin").string()) == 0) count++;
+      std::ifstream cmdline(entry.path() / "cmdline");
+      std::string command;
+      if (cmdline && std::getline(cmdline, command, '\0') && command.starts_with((root_ / "bin").string())) count++;
     }
     return count;
   }

@@ -232,26 +232,9 @@ testing::AssertionResult hashingAnswers(const std::string& input, const std::str
 
 class CheckerFiles {
  public:
-  CheckerFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "row-orientation-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-  }
-  ~CheckerFiles() { std::filesystem::remove_all(dir_); }
-  CheckerFiles(const CheckerFiles&) = delete;
-  CheckerFiles& operator=(const CheckerFiles&) = delete;
-
   // The checker's exit code; its one-line reason lands in `reason`.
   int judge(const std::string& input, const std::string& output, const std::string& answer, std::string& reason) {
-    std::vector<std::string> args;
-    for (auto [name, text] : {std::pair{"input", &input}, {"output", &output}, {"answer", &answer}}) {
-      std::string path = (dir_ / name).string();
-      std::ofstream(path, std::ios::binary) << *text;
-      args.push_back(path);
-    }
-    package::RunOptions options;
-    options.args = args;
-    package::RunResult result = package::runProgram("row-orientation-checker", "", options);
+    package::RunResult result = package::runChecker("row-orientation-checker", scratch_, input, output, answer);
     reason = result.err;
     return result.signal == 0 && !result.timedOut ? result.exitCode : -1;
   }
@@ -267,7 +250,7 @@ class CheckerFiles {
   }
 
  private:
-  std::filesystem::path dir_;
+  package::Scratch scratch_;
 };
 
 // ---------------------------------------------------------------------------

@@ -11,15 +11,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using package::readFile;
 using package::run;
 using package::runProgram;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -129,6 +131,40 @@ std::string visible(std::string_view bytes) {
     else shown += c;
   }
   return shown;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Scratch::Scratch() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "package-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp: " + std::string(strerror(errno)));
+  path_ = pattern;
+}
+
+Scratch::~Scratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string Scratch::write(const std::string& name, std::string_view text) const {
+  std::string file = (path_ / name).string();
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!out) throw std::runtime_error("cannot write " + file);
+  return file;
+}
+
+RunResult runChecker(std::string_view checker, const Scratch& scratch, std::string_view input,
+                     std::string_view output, std::string_view answer, const RunOptions& options) {
+  RunOptions withFiles = options;
+  withFiles.args = {scratch.write("input", input), scratch.write("output", output), scratch.write("answer", answer)};
+  return runProgram(checker, "", withFiles);
 }
 
 testing::AssertionResult answers(std::string_view name, std::string_view input, std::string_view expected) {

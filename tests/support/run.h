@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,5 +46,30 @@ testing::AssertionResult answers(std::string_view name, std::string_view input,
 
 // Shows control characters, so that a missing line end stands out.
 std::string visible(std::string_view bytes);
+
+std::string readFile(const std::filesystem::path& path);
+
+// A folder of its own under the system's temporary folder, removed with all
+// it holds when it goes out of scope.
+class Scratch {
+ public:
+  Scratch();
+  ~Scratch();
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // Writes `text` to the file `name` in the folder, afresh; returns its path.
+  std::string write(const std::string& name, std::string_view text) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Runs `checker INPUT OUTPUT ANSWER` on the three texts, written to files
+// in `scratch`.
+RunResult runChecker(std::string_view checker, const Scratch& scratch, std::string_view input,
+                     std::string_view output, std::string_view answer, const RunOptions& options = {});
 
 }  // namespace package

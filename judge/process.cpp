@@ -55,10 +55,9 @@ void setLimit(int resource, rlim_t value) {
   auto seconds = static_cast<rlim_t>(std::ceil(limits.seconds)) + 1;
   rlimit cpu{seconds, seconds + 1};
   setrlimit(RLIMIT_CPU, &cpu);
-  // The address space may exceed the resident limit: every program keeps a
-  // 256 MiB stack reserve, and the allocator reserves more than it touches.
-  // Peak resident memory decides the verdict; this only stops a runaway.
-  setLimit(RLIMIT_AS, (static_cast<rlim_t>(limits.memoryMiB) + 1024) << 20);
+  // Memory is watched from outside, as resident memory: the address space
+  // says little here, as every program reserves a 256 MiB stack it seldom
+  // touches, and sanitizer builds reserve terabytes of shadow memory.
   setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(limits.outputBytes));
   setLimit(RLIMIT_CORE, 0);
   signal(SIGPIPE, SIG_DFL);

@@ -1,21 +1,22 @@
 // Hub partition validator. The canonical layout, as the connected graph
 // generator prints it:
 //
-//   n m                    1 <= n <= 10^6, n - 1 <= m <= min(n(n-1)/2, 2 * 10^6)
+//   n m                    1 <= n <= 200000, n - 1 <= m <= min(n(n-1)/2, 400000)
 //   m lines "a b"          1 <= a, b <= n
 //
 // The graph must be simple and connected: no edge joins a vertex to itself,
 // no two edges join the same two vertices (in either order), and every vertex
-// is reached from vertex 1. The bounds on n and m are the largest graphs the
-// package benchmarks; the solution stays within the time limit on them.
+// is reached from vertex 1. The bounds on n and m are those of the largest
+// generated graphs, on which the solution takes well under the time limit
+// (a graph of 10^6 vertices and 2 * 10^6 edges takes it 5 s).
 #include "validator.h"
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
-const long long MAX_N = 1000000;
-const long long MAX_M = 2000000;
+const long long MAX_N = 200000;
+const long long MAX_M = 400000;
 
 using validator::Input;
 

@@ -35,7 +35,10 @@ int main() {
   std::vector<std::string> rows(n);
   for (int i = 0; i < n; i++) std::cin >> rows[i];
 
+  // Every column gets n characters: reserved at once, it is not copied
+  // again and again while it grows.
   std::vector<std::string> columns(m);
+  for (std::string& column : columns) column.reserve(n);
   for (int j = 0; j < m; j++)
     for (int i = 0; i < n; i++) columns[j] += rows[i][j];
 

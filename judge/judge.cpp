@@ -129,6 +129,7 @@ class ProblemJudge {
     try {
       if (!problem_.scriptError.empty()) throw ProblemStop(problem_.scriptError);
       if (problem_.tests.empty()) throw ProblemStop("the test script lists no test");
+      fs::remove_all(outDir_);  // no test of an earlier run may stay beside these
       fs::create_directories(outDir_);
       fs::create_directories(workDir_);
       makeTests();

@@ -113,6 +113,8 @@ TEST_F(JudgePackage, GivesEveryMisbehaviourItsVerdict) {
            {"wrong", "alternative"},   {"crash", "alternative"},   {"exit-nonzero", "alternative"},
            {"early-exit", "alternative"}, {"spin", "alternative"}, {"sleep", "alternative"},
            {"flood", "alternative"},   {"hog", "alternative"}});
+  fs::create_directories(root_ / "out" / "problem");
+  writeFile(root_ / "out" / "problem" / "03.in", "a test of an earlier run\n");
   auto result = judge();
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 
@@ -132,6 +134,7 @@ TEST_F(JudgePackage, GivesEveryMisbehaviourItsVerdict) {
   EXPECT_GT(solution("hog")["runs"][0]["memory_kib"], 256 * 1024);
 
   // The tests and the reference's answers are there to upload; nothing else is.
+  EXPECT_FALSE(fs::exists(root_ / "out" / "problem" / "03.in"));
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "01.in"), "1 2 3\n");
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "02.in"), "4\n5\n");
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "02.ans"), "4\n5\n");

@@ -7,6 +7,8 @@
 //
 // Each run goes through bench-measure, which starts the program, stops it at
 // the time or memory cap, and reports wall time, CPU time and peak memory.
+#include "manifest.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +21,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <spawn.h>
 #include <sstream>
@@ -67,40 +68,10 @@ struct Options {
 
 Options options;
 
-struct Solution {
-  std::string name, kind;
-};
-
-struct Problem {
-  std::string name;
-  std::vector<Solution> solutions;
-  std::string validator, checker;
-};
-
-struct Package {
-  std::string bin;
-  std::vector<Problem> problems;
-  std::vector<std::string> generators;
-};
-
-Package loadPackage() {
-  std::ifstream file(options.manifest);
-  if (!file) throw std::runtime_error("cannot read " + options.manifest + " (build the package first)");
-  nlohmann::json json = nlohmann::json::parse(file);
-  Package package;
-  package.bin = json.at("bin").get<std::string>();
-  package.generators = json.at("generators").get<std::vector<std::string>>();
-  for (const auto& entry : json.at("problems")) {
-    Problem problem;
-    problem.name = entry.at("name").get<std::string>();
-    problem.validator = entry.value("validator", "");
-    problem.checker = entry.value("checker", "");
-    for (const auto& solution : entry.at("solutions"))
-      problem.solutions.push_back({solution.at("name").get<std::string>(), solution.at("class").get<std::string>()});
-    package.problems.push_back(problem);
-  }
-  return package;
-}
+using judge::Package;
+using judge::Problem;
+using judge::Solution;
+using judge::SolutionClass;
 
 // Runs a command to its end, standard streams from and to the given files
 // ("" for /dev/null), and returns its exit code (128 + signal for a signal).
@@ -328,11 +299,11 @@ void progress(const std::string& text) { std::cerr << text << std::endl; }
 // What the answer of a solution is worth: the reference's tokens, or the
 // problem's checker's verdict where the tokens differ.
 std::string judgeAnswer(const Problem& problem, const std::string& input, const std::string& output,
-                        const std::string& answer, const std::string& bin) {
+                        const std::string& answer) {
   if (tokens(output) == tokens(answer)) return "same as reference";
   if (problem.checker.empty()) return "differs";
   std::string errors = options.work + "/checker.txt";
-  int verdict = run({bin + "/" + problem.checker, input, output, answer}, "", "", errors);
+  int verdict = run({problem.checker, input, output, answer}, "", "", errors);
   if (verdict == 0) return "checker accepts";
   return "checker rejects: " + firstLine(readFile(errors));
 }
@@ -367,7 +338,7 @@ void benchmarkProblem(const Problem& problem, const std::string& bin) {
                     "none"};
   if (!problem.validator.empty()) {
     std::string errors = options.work + "/validator.txt";
-    int verdict = run({bin + "/" + problem.validator}, input, "", errors);
+    int verdict = run({problem.validator}, input, "", errors);
     inputRow.validator = verdict == 0 ? "accepts" : "refuses: " + firstLine(readFile(errors));
   }
   inputRows.push_back(inputRow);
@@ -378,27 +349,26 @@ void benchmarkProblem(const Problem& problem, const std::string& bin) {
   rows.push_back({problem.name, "parse only", "baseline", wallText(baseline), cpuText(baseline), peakText(baseline),
                   runsText(baseline), baseline.ok() ? "1.0" : "—", "", ""});
 
-  std::string answer;
-  for (const Solution& s : problem.solutions)
-    if (s.kind == "reference") answer = outputs + s.name + ".txt";
+  std::string answer = outputs + problem.reference().name + ".txt";
   // The reference first, so that its answer is there for the others.
   std::vector<Solution> order = problem.solutions;
-  std::stable_partition(order.begin(), order.end(), [](const Solution& s) { return s.kind == "reference"; });
+  std::stable_partition(order.begin(), order.end(),
+                        [](const Solution& s) { return s.kind == SolutionClass::reference; });
   std::map<std::string, Row> measured;
   bool referenceOk = false;
   for (const Solution& s : order) {
     std::string output = outputs + s.name + ".txt";
     Figure f = measure({bin + "/" + s.name}, input, output);
     progress(problem.name + ": " + s.name + " " + wallText(f));
-    Row row{"", s.name, s.kind, wallText(f), cpuText(f), peakText(f), runsText(f), "—", "—", ""};
+    Row row{"", s.name, judge::className(s.kind), wallText(f), cpuText(f), peakText(f), runsText(f), "—", "—", ""};
     if (f.ok() && baseline.ok()) row.ratio = format("%.1f", f.wall / baseline.wall);
-    if (s.kind == "reference") {
+    if (s.kind == SolutionClass::reference) {
       referenceOk = f.ok();
       if (f.ok()) row.answer = "reference";
     } else if (f.ok()) {
-      row.answer = referenceOk ? judgeAnswer(problem, input, output, answer, bin) : "no reference answer";
+      row.answer = referenceOk ? judgeAnswer(problem, input, output, answer) : "no reference answer";
     }
-    if (s.kind != "alternative") row.targets = missedTargets(f, baseline);
+    if (s.kind != SolutionClass::alternative) row.targets = missedTargets(f, baseline);
     measured[s.name] = row;
   }
   for (const Solution& s : problem.solutions) rows.push_back(measured[s.name]);
@@ -510,7 +480,7 @@ int main(int argc, char** argv) {
     fs::create_directories(options.work + "/inputs");
     fs::create_directories(options.work + "/outputs");
 
-    Package package = loadPackage();
+    Package package = judge::loadPackage(options.manifest);
     for (const std::string& name : options.problems) {
       if (std::none_of(package.problems.begin(), package.problems.end(),
                        [&](const Problem& p) { return p.name == name; }))

@@ -2,12 +2,19 @@
 # place that names the problem's programs:
 #
 #   problem()                            the folder name is the problem name;
-#                                        TIME_LIMIT seconds (2), MEMORY_LIMIT MiB (256)
+#                                        TIME_LIMIT seconds (2), MEMORY_LIMIT MiB (256),
+#                                        STRESS "generator args": the generator command
+#                                        line of small random tests for `stress`
 #   solution(recipe-cost-dfs reference)  one line per solution: name and class
+#   wrong(recipe-cost-int-total WA)      one line per wrong solution of our own, from
+#                                        wrong/<name>.cpp, with the verdict it must get
+#                                        somewhere (WA, TL or RE)
 #   checker()                            the problem's checker.cpp, if it has one
 #   validator()                          the problem's validator.cpp
 #
 # The problem's tests are listed, in order, by tests/script.txt in its folder.
+# Generators are declared in generators/: generator() for the three of the
+# contest, package_generator() for the package's own.
 #
 # The build turns every declaration into a program and writes them all to
 # ${PACKAGE_MANIFEST}, which the package tools read. Nothing else lists them.
@@ -16,6 +23,7 @@ set(PACKAGE_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(PACKAGE_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/test-bin)
 set(PACKAGE_MANIFEST ${CMAKE_BINARY_DIR}/package.json)
 set(PACKAGE_SOLUTION_CLASSES reference accepted alternative)
+set(PACKAGE_WRONG_VERDICTS WA TL RE)
 
 # Linked into every program: runs main on a 256 MiB stack.
 add_library(stack-reserve OBJECT ${CMAKE_CURRENT_LIST_DIR}/../platform/stack-reserve.cpp)
@@ -31,14 +39,18 @@ target_include_directories(validator INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../vali
 # A console program built from <name>.cpp the way every program of the package
 # is built, into the folder `dir`.
 function(package_program name dir)
-  add_executable(${name} ${name}.cpp)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SOURCE" "")
+  if(NOT arg_SOURCE)
+    set(arg_SOURCE ${name}.cpp)
+  endif()
+  add_executable(${name} ${arg_SOURCE})
   target_link_libraries(${name} PRIVATE stack-reserve)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
 endfunction()
 
 # A program of the package: lands in the bin folder.
 function(deliverable name)
-  package_program(${name} ${PACKAGE_BIN_DIR})
+  package_program(${name} ${PACKAGE_BIN_DIR} ${ARGN})
 endfunction()
 
 # A program that only the tests use: built alike, kept out of the bin folder.
@@ -47,7 +59,7 @@ function(test_program name)
 endfunction()
 
 function(problem)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TIME_LIMIT;MEMORY_LIMIT" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TIME_LIMIT;MEMORY_LIMIT;STRESS" "")
   if(NOT arg_TIME_LIMIT)
     set(arg_TIME_LIMIT 2)
   endif()
@@ -59,6 +71,7 @@ function(problem)
   set_property(GLOBAL PROPERTY PACKAGE_${name}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_TIME_LIMIT ${arg_TIME_LIMIT})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_MEMORY_LIMIT ${arg_MEMORY_LIMIT})
+  set_property(GLOBAL PROPERTY PACKAGE_${name}_STRESS "${arg_STRESS}")
   set(PACKAGE_PROBLEM ${name} PARENT_SCOPE)
 endfunction()
 
@@ -71,6 +84,21 @@ function(solution name class)
   endif()
   deliverable(${name})
   set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=${class}")
+endfunction()
+
+# A wrong solution of the package's own, a plausible contestant's mistake, kept
+# apart from the contest's solutions in the problem's wrong/ folder. The
+# package run fails unless it gets `verdict` on some test (and, for TL, never
+# a wrong answer).
+function(wrong name verdict)
+  if(NOT PACKAGE_PROBLEM)
+    message(FATAL_ERROR "wrong(${name}) outside a problem() folder")
+  endif()
+  if(NOT verdict IN_LIST PACKAGE_WRONG_VERDICTS)
+    message(FATAL_ERROR "wrong(${name}): verdict '${verdict}' is not one of ${PACKAGE_WRONG_VERDICTS}")
+  endif()
+  package_program(${name} ${PACKAGE_BIN_DIR} SOURCE wrong/${name}.cpp)
+  set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=wrong=${verdict}")
 endfunction()
 
 # A tool of the problem (`checker` or `validator`): <tool>.cpp in the problem
@@ -94,12 +122,19 @@ function(validator)
   problem_tool(validator)
 endfunction()
 
-# A test generator: a program of the package that also links the testlib
-# interface (target `testlib`).
+# A test generator of the contest: a program of the package that also links
+# the testlib interface (target `testlib`).
 function(generator name)
   deliverable(${name})
   target_link_libraries(${name} PRIVATE testlib)
   set_property(GLOBAL APPEND PROPERTY PACKAGE_GENERATORS ${name})
+endfunction()
+
+# A generator of the package's own, built alike, with the small option
+# reading of generators/options.h.
+function(package_generator name)
+  generator(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # Writes every declaration into one JSON file for the package tools. A problem
@@ -126,6 +161,7 @@ function(package_write_manifest)
     get_property(validator GLOBAL PROPERTY PACKAGE_${problem}_VALIDATOR)
     get_property(time_limit GLOBAL PROPERTY PACKAGE_${problem}_TIME_LIMIT)
     get_property(memory_limit GLOBAL PROPERTY PACKAGE_${problem}_MEMORY_LIMIT)
+    get_property(stress GLOBAL PROPERTY PACKAGE_${problem}_STRESS)
     set(entry "{\"solutions\": []}")
     string(JSON entry SET "${entry}" name "\"${problem}\"")
     string(JSON entry SET "${entry}" dir "\"${dir}\"")
@@ -138,16 +174,24 @@ function(package_write_manifest)
     if(validator)
       string(JSON entry SET "${entry}" validator "\"${validator}\"")
     endif()
+    if(stress)
+      string(JSON entry SET "${entry}" stress "\"${stress}\"")
+    endif()
     set(references 0)
     set(at 0)
     foreach(solution IN LISTS solutions)
-      string(REPLACE "=" ";" pair "${solution}")
-      list(GET pair 0 name)
-      list(GET pair 1 class)
+      string(REPLACE "=" ";" fields "${solution}")
+      list(GET fields 0 name)
+      list(GET fields 1 class)
       if(class STREQUAL "reference")
         math(EXPR references "${references} + 1")
       endif()
-      string(JSON entry SET "${entry}" solutions ${at} "{\"name\": \"${name}\", \"class\": \"${class}\"}")
+      set(declared "{\"name\": \"${name}\", \"class\": \"${class}\"}")
+      if(class STREQUAL "wrong")
+        list(GET fields 2 verdict)
+        string(JSON declared SET "${declared}" verdict "\"${verdict}\"")
+      endif()
+      string(JSON entry SET "${entry}" solutions ${at} "${declared}")
       math(EXPR at "${at} + 1")
     endforeach()
     if(NOT references EQUAL 1)

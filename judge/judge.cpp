@@ -272,17 +272,38 @@ class ProblemJudge {
   static void checkExpectations(ProblemResult& result) {
     for (SolutionResult& solution : result.solutions) {
       std::vector<int> failed;
-      for (size_t test = 0; test < solution.runs.size(); test++)
-        if (solution.runs[test].verdict != Verdict::OK) failed.push_back(static_cast<int>(test));
+      bool declared = false, wrongAnswer = false;
+      for (size_t test = 0; test < solution.runs.size(); test++) {
+        Verdict verdict = solution.runs[test].verdict;
+        if (verdict != Verdict::OK) failed.push_back(static_cast<int>(test));
+        declared = declared || verdictName(verdict) == solution.solution.verdict;
+        wrongAnswer = wrongAnswer || verdict == Verdict::WA;
+      }
       std::string tests;
       for (size_t i = 0; i < failed.size() && i < 8; i++) tests += (i ? " " : "") + testName(failed[i]);
       if (failed.size() > 8) tests += " ...";
-      if (solution.solution.kind == SolutionClass::alternative) {
-        solution.expectationMet = !failed.empty();
-        solution.summary = failed.empty() ? "NOT CAUGHT: passes every test" : "caught by " + tests;
-      } else {
-        solution.expectationMet = failed.empty();
-        solution.summary = failed.empty() ? "passes every test" : "FAILS " + tests;
+      switch (solution.solution.kind) {
+        case SolutionClass::reference:
+        case SolutionClass::accepted:
+          solution.expectationMet = failed.empty();
+          solution.summary = failed.empty() ? "passes every test" : "FAILS " + tests;
+          break;
+        case SolutionClass::alternative:
+          solution.expectationMet = !failed.empty();
+          solution.summary = failed.empty() ? "NOT CAUGHT: passes every test" : "caught by " + tests;
+          break;
+        case SolutionClass::wrong: {
+          // A time-limit mistake that gives a wrong answer somewhere shows the
+          // tests catch something else than what it was written for.
+          const std::string& expected = solution.solution.verdict;
+          bool timeLimitOnly = expected != "TL" || !wrongAnswer;
+          solution.expectationMet = declared && timeLimitOnly;
+          if (failed.empty()) solution.summary = "NOT CAUGHT: passes every test";
+          else if (!declared) solution.summary = "NOT CAUGHT with " + expected + ", only other verdicts on " + tests;
+          else if (!timeLimitOnly) solution.summary = "WA where TL is declared, on " + tests;
+          else solution.summary = "caught (" + expected + ") by " + tests;
+          break;
+        }
       }
     }
   }

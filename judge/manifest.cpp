@@ -14,6 +14,7 @@ SolutionClass parseClass(const std::string& text) {
   if (text == "reference") return SolutionClass::reference;
   if (text == "accepted") return SolutionClass::accepted;
   if (text == "alternative") return SolutionClass::alternative;
+  if (text == "wrong") return SolutionClass::wrong;
   throw std::runtime_error("unknown solution class '" + text + "'");
 }
 
@@ -26,12 +27,20 @@ std::vector<TestSource> readScript(const std::string& path, const Package& packa
   std::vector<TestSource> tests;
   std::string line;
   for (int number = 1; std::getline(script, line); number++) {
-    std::istringstream words(line);
-    std::vector<std::string> parts;
-    for (std::string word; words >> word;) parts.push_back(word);
+    std::vector<std::string> parts = words(line);
     if (parts.empty() || parts[0][0] == '#') continue;
+    auto fault = [&](const std::string& what) {
+      return std::runtime_error(path + ":" + std::to_string(number) + ": " + what + ": " + line);
+    };
     TestSource source;
-    source.text = line;
+    while (!parts.empty() && parts[0].starts_with("[")) {
+      if (parts[0] == "[sample]") source.sample = true;
+      else if (parts[0] == "[large]") source.large = true;
+      else throw fault("unknown tag " + parts[0] + " (known: [sample], [large])");
+      parts.erase(parts.begin());
+    }
+    if (parts.empty()) throw fault("tags but no test");
+    for (const auto& part : parts) source.text += (source.text.empty() ? "" : " ") + part;
     const auto& generators = package.generators;
     if (std::find(generators.begin(), generators.end(), parts[0]) != generators.end()) {
       source.generator = parts;
@@ -39,8 +48,7 @@ std::vector<TestSource> readScript(const std::string& path, const Package& packa
     } else if (parts.size() == 1 && parts[0].find("..") == std::string::npos && parts[0][0] != '/') {
       source.file = folder + "/" + parts[0];
     } else {
-      throw std::runtime_error(path + ":" + std::to_string(number) +
-                               ": neither a test file in this folder nor a generator command line: " + line);
+      throw fault("neither a test file in this folder nor a generator command line");
     }
     tests.push_back(source);
   }
@@ -59,8 +67,24 @@ std::string className(SolutionClass kind) {
     case SolutionClass::reference: return "reference";
     case SolutionClass::accepted: return "accepted";
     case SolutionClass::alternative: return "alternative";
+    case SolutionClass::wrong: return "wrong";
   }
   return "";
+}
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> result;
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+const Problem& Package::problem(const std::string& name) const {
+  for (const Problem& problem : problems)
+    if (problem.name == name) return problem;
+  std::string known;
+  for (const Problem& problem : problems) known += (known.empty() ? "" : ", ") + problem.name;
+  throw std::runtime_error("no problem named " + name + " (known: " + known + ")");
 }
 
 Package loadPackage(const std::string& manifestPath) {
@@ -84,8 +108,13 @@ Package loadPackage(const std::string& manifestPath) {
     if (entry.contains("checker")) problem.checker = package.bin + "/" + entry["checker"].get<std::string>();
     if (entry.contains("validator")) problem.validator = package.bin + "/" + entry["validator"].get<std::string>();
     for (const auto& solution : entry.at("solutions")) {
-      problem.solutions.push_back(
-          {solution.at("name").get<std::string>(), parseClass(solution.at("class").get<std::string>())});
+      problem.solutions.push_back({solution.at("name").get<std::string>(),
+                                   parseClass(solution.at("class").get<std::string>()),
+                                   solution.value("verdict", "")});
+    }
+    if (entry.contains("stress")) {
+      problem.stress = words(entry["stress"].get<std::string>());
+      if (!problem.stress.empty()) problem.stress[0] = package.bin + "/" + problem.stress[0];
     }
     try {
       problem.tests = readScript(entry.at("script").get<std::string>(), package);

@@ -7,19 +7,25 @@
 
 namespace judge {
 
-enum class SolutionClass { reference, accepted, alternative };
+// `wrong`: a mistake of the package's own, declared with the verdict it must get.
+enum class SolutionClass { reference, accepted, alternative, wrong };
 
 struct Solution {
   std::string name;
   SolutionClass kind;
+  std::string verdict;  // for a wrong solution: WA, TL or RE
 };
 
 // One line of a test script: a hand-written test file, or a generator
-// command line whose output is the test.
+// command line whose output is the test. Tags in brackets may come first:
+// "[sample]" for a test the statement shows, "[large]" for one judged in
+// the normal build only.
 struct TestSource {
   std::string file;                    // absolute path, when a file
   std::vector<std::string> generator;  // program and arguments, when generated
-  std::string text;                    // the line as written
+  std::string text;                    // the line as written, without its tags
+  bool sample = false;
+  bool large = false;
 };
 
 struct Problem {
@@ -31,6 +37,7 @@ struct Problem {
   long memoryLimit = 256; // MiB
   std::vector<Solution> solutions;
   std::vector<TestSource> tests;
+  std::vector<std::string> stress;  // generator and arguments of small random tests
   std::string scriptError;  // why the test script could not be read, if it could not
 
   const Solution& reference() const;
@@ -40,7 +47,13 @@ struct Package {
   std::string bin;  // folder of every program
   std::vector<std::string> generators;
   std::vector<Problem> problems;
+
+  // The problem of that name; throws std::runtime_error naming the known ones.
+  const Problem& problem(const std::string& name) const;
 };
+
+// The words of a line, split at whitespace.
+std::vector<std::string> words(const std::string& line);
 
 // Reads the manifest and every problem's test script. A fault in the manifest
 // throws std::runtime_error; a fault in a test script is kept with its problem,

@@ -1,7 +1,9 @@
 // Every problem's validator against its tests: each test of its script (the
-// hand-written files and the generators' output) must pass, and each file in
-// the problem's tests/invalid/ folder must be refused with exit code 3 and one
-// line on standard error that says where the fault is.
+// hand-written files and the generators' output; the tests tagged [large] in
+// the normal build only) must pass, and each file in the problem's
+// tests/invalid/ folder must be refused with exit code 3 and one line on
+// standard error that says where the fault is.
+#include "manifest.h"
 #include "run.h"
 
 #include <filesystem>
@@ -14,13 +16,6 @@ namespace fs = std::filesystem;
 using package::readFile;
 using package::run;
 using package::runProgram;
-
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> result;
-  for (std::string word; in >> word;) result.push_back(word);
-  return result;
-}
 
 // The problems that have a validator.
 std::vector<std::string> validatedProblems() {
@@ -39,24 +34,23 @@ class Validator : public testing::TestWithParam<std::string> {
 };
 
 TEST_P(Validator, AcceptsEveryTestOfTheScript) {
-  std::ifstream script(folder() / "script.txt");
-  ASSERT_TRUE(script) << "no test script";
-  std::string line;
+  judge::Problem problem = judge::loadPackage(PACKAGE_MANIFEST).problem(GetParam());
+  ASSERT_EQ(problem.scriptError, "");
   int checked = 0;
-  while (std::getline(script, line)) {
-    auto parts = words(line);
-    if (parts.empty() || parts[0][0] == '#') continue;
+  for (const judge::TestSource& source : problem.tests) {
+    if (source.large && PACKAGE_SANITIZE) continue;
     std::string test;
-    if (parts.size() == 1 && !parts[0].starts_with("testgen-")) {
-      test = readFile(folder() / parts[0]);
+    if (!source.file.empty()) {
+      test = readFile(source.file);
     } else {
-      auto generated = runProgram(parts[0], "", {.args = std::vector<std::string>(parts.begin() + 1, parts.end())});
-      ASSERT_TRUE(generated.exitedCleanly()) << line << ": " << generated.err;
+      auto args = std::vector<std::string>(source.generator.begin() + 1, source.generator.end());
+      auto generated = run(source.generator[0], "", {.args = args});
+      ASSERT_TRUE(generated.exitedCleanly()) << source.text << ": " << generated.err;
       test = generated.out;
     }
     auto result = runProgram(validator(), test);
-    EXPECT_EQ(result.exitCode, 0) << line << ": " << result.err;
-    EXPECT_EQ(result.err, "") << line;
+    EXPECT_EQ(result.exitCode, 0) << source.text << ": " << result.err;
+    EXPECT_EQ(result.err, "") << source.text;
     checked++;
   }
   EXPECT_GT(checked, 0);

@@ -25,9 +25,6 @@ struct ProblemStop : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Limits for the package's own helpers: generators, validators, checkers.
-const Limits toolLimits{60, 2048, 1LL << 30};
-
 // Runs body(0) .. body(count - 1) on `jobs` threads; the first exception
 // thrown by any call is thrown again once all threads are done.
 void parallelFor(int count, int jobs, const std::function<void(int)>& body) {
@@ -51,66 +48,15 @@ void parallelFor(int count, int jobs, const std::function<void(int)>& body) {
   if (failure) std::rethrow_exception(failure);
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
-std::string firstLine(const std::string& path) {
-  std::string text = readFile(path);
-  std::string line = text.substr(0, text.find('\n'));
-  return line.size() > 300 ? line.substr(0, 300) + "..." : line;
-}
+}  // namespace
 
 std::string testName(int index) {
   std::string number = std::to_string(index + 1);
   return std::string(number.size() < 2 ? 2 - number.size() : 0, '0') + number;
 }
 
-std::vector<std::string> tokens(const std::string& text) {
-  std::istringstream words(text);
-  std::vector<std::string> result;
-  for (std::string word; words >> word;) result.push_back(word);
-  return result;
-}
-
-// The default check: the output's whitespace-separated tokens equal the answer's.
-Run compareTokens(const std::string& output, const std::string& answer) {
-  auto got = tokens(readFile(output));
-  auto expected = tokens(readFile(answer));
-  for (size_t i = 0; i < std::max(got.size(), expected.size()); i++) {
-    if (i >= got.size()) return {Verdict::WA, 0, 0, "token " + std::to_string(i + 1) + ": output ends, expected " + expected[i]};
-    if (i >= expected.size()) return {Verdict::WA, 0, 0, "token " + std::to_string(i + 1) + ": extra " + got[i]};
-    if (got[i] != expected[i]) {
-      return {Verdict::WA, 0, 0, "token " + std::to_string(i + 1) + ": " + got[i] + " instead of " + expected[i]};
-    }
-  }
-  return {};
-}
-
-// Verdict of a run from its limits alone: OK here means it ran through.
-// Memory comes first: a run over the memory limit is ML even when it was
-// also stopped for time, as it usually is once it starts swapping.
-Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::string& errors) {
-  Run run{Verdict::OK, outcome.cpuSeconds, outcome.peakKiB, ""};
-  if (outcome.memoryKill || outcome.peakKiB > limits.memoryMiB * 1024) {
-    run.verdict = Verdict::ML;
-    run.reason = "peak memory over the limit";
-  } else if (outcome.wallTimeout || outcome.cpuSeconds > limits.seconds) {
-    run.verdict = Verdict::TL;
-    run.reason = outcome.wallTimeout ? "wall-clock limit" : "CPU time over the limit";
-  } else if (outcome.signal == SIGXFSZ) {
-    run.verdict = Verdict::RE;
-    run.reason = "output limit exceeded";
-  } else if (!outcome.exitedCleanly()) {
-    bool outOfMemory = readFile(errors).find("bad_alloc") != std::string::npos;
-    run.verdict = outOfMemory ? Verdict::ML : Verdict::RE;
-    run.reason = describe(outcome);
-  }
-  return run;
-}
+namespace {
 
 class ProblemJudge {
  public:
@@ -252,21 +198,14 @@ class ProblemJudge {
 
   // Judges the output of a run that went through within its limits.
   Run check(Run run, const std::string& output, int test, const std::string& solution) const {
-    Run verdict;
-    if (problem_.checker.empty()) {
-      verdict = compareTokens(output, answer(test));
-    } else {
-      std::string errors = scratch(solution + ".checker", test);
-      Outcome outcome = execute({{problem_.checker, input(test), output, answer(test)}, "", "", errors, toolLimits});
-      std::string reason = firstLine(errors);
-      fs::remove(errors);
-      if (outcome.exitedCleanly()) verdict = {};
-      else if (outcome.exitCode == 1) verdict = {Verdict::WA, 0, 0, reason};
-      else throw ProblemStop("the checker failed on " + where(test) + " for " + solution + ": " + describe(outcome) + ": " + reason);
+    try {
+      Run verdict = checkOutput(problem_, input(test), output, answer(test), scratch(solution + ".checker", test));
+      run.verdict = verdict.verdict;
+      run.reason = verdict.reason;
+      return run;
+    } catch (const CheckerFailure& failure) {
+      throw ProblemStop("the checker failed on " + where(test) + " for " + solution + ": " + failure.what());
     }
-    run.verdict = verdict.verdict;
-    run.reason = verdict.reason;
-    return run;
   }
 
   static void checkExpectations(ProblemResult& result) {
@@ -299,8 +238,8 @@ class ProblemJudge {
           bool timeLimitOnly = expected != "TL" || !wrongAnswer;
           solution.expectationMet = declared && timeLimitOnly;
           if (failed.empty()) solution.summary = "NOT CAUGHT: passes every test";
-          else if (!declared) solution.summary = "NOT CAUGHT with " + expected + ", only other verdicts on " + tests;
           else if (!timeLimitOnly) solution.summary = "WA where TL is declared, on " + tests;
+          else if (!declared) solution.summary = "NOT CAUGHT with " + expected + ", only other verdicts on " + tests;
           else solution.summary = "caught (" + expected + ") by " + tests;
           break;
         }
@@ -316,17 +255,6 @@ class ProblemJudge {
 };
 
 }  // namespace
-
-std::string verdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::OK: return "OK";
-    case Verdict::WA: return "WA";
-    case Verdict::TL: return "TL";
-    case Verdict::ML: return "ML";
-    case Verdict::RE: return "RE";
-  }
-  return "";
-}
 
 bool ProblemResult::ok() const {
   return error.empty() &&

@@ -3,23 +3,13 @@
 #pragma once
 
 #include "manifest.h"
+#include "verdict.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace judge {
-
-enum class Verdict { OK, WA, TL, ML, RE };
-
-std::string verdictName(Verdict verdict);
-
-struct Run {
-  Verdict verdict = Verdict::OK;
-  double seconds = 0;  // CPU time
-  long peakKiB = 0;
-  std::string reason;  // why it is not OK
-};
 
 struct SolutionResult {
   Solution solution;
@@ -46,6 +36,9 @@ struct Options {
   std::vector<std::string> solutions;  // only these (all when empty); the reference always runs
   std::function<void(const std::string& phase, int done, int total)> progress;
 };
+
+// A test's number as its files are named: "01", "02", ... "100".
+std::string testName(int index);
 
 ProblemResult judgeProblem(const Problem& problem, const Options& options);
 

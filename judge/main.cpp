@@ -1,22 +1,16 @@
-// The package's main job: for every problem, make its tests, validate them,
-// take the reference solution's answers, judge every solution on every test
-// and show how each stands against its class.
-#include "judge.h"
-#include "manifest.h"
+// The package tool: `run` judges the whole package (the default), `stress`
+// hunts for a test on which a solution and the reference disagree.
+#include "commands.h"
 #include "process.h"
-#include "report.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <mutex>
 #include <pthread.h>
+#include <string_view>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -44,42 +38,27 @@ std::string makeWorkDir() {
   return pattern;
 }
 
-template <class Names>
-void keepOnly(std::vector<judge::Problem>& problems, const Names& names) {
-  if (names.empty()) return;
-  for (const auto& name : names) {
-    if (std::none_of(problems.begin(), problems.end(), [&](const judge::Problem& p) { return p.name == name; }))
-      throw std::runtime_error("no problem named " + name);
-  }
-  std::erase_if(problems, [&](const judge::Problem& p) {
-    return std::find(names.begin(), names.end(), p.name) == names.end();
+// Without a subcommand the tool runs the package: `judge -p x` is `judge run -p x`.
+std::vector<std::string> arguments(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool named = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+    return arg == "run" || arg == "stress" || arg == "-h" || arg == "--help";
   });
+  if (!named) args.insert(args.begin(), "run");
+  std::reverse(args.begin(), args.end());  // CLI11 takes them last first
+  return args;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Judges the package: makes every problem's tests, takes the reference answers, runs every "
-               "solution on every test and checks that reference and accepted solutions pass every test and "
-               "that every alternative fails at least one."};
-  std::string manifest = PACKAGE_MANIFEST;
-  std::vector<std::string> problems, solutions;
-  unsigned hardware = std::thread::hardware_concurrency();
-  int jobs = hardware == 0 ? 1 : static_cast<int>(hardware);
-  std::string out = "out", json, color = "auto";
-  app.add_option("--manifest", manifest, "The build's package manifest")->capture_default_str();
-  app.add_option("-p,--problem", problems, "Judge only these problems")->delimiter(',');
-  app.add_option("-s,--solution", solutions, "Judge only these solutions (the reference always runs)")->delimiter(',');
-  app.add_option("-j,--jobs", jobs, "Programs run in parallel")->capture_default_str()->check(CLI::PositiveNumber);
-  app.add_option("-o,--out", out, "Folder for the tests and answers, NN.in and NN.ans per problem")->capture_default_str();
-  app.add_option("--json", json, "Also write a JSON report to this file");
-  app.add_option("--color", color, "Colour the matrix: auto (on a terminal), always or never")
-      ->check(CLI::IsMember({"auto", "always", "never"}))
-      ->capture_default_str();
-  CLI11_PARSE(app, argc, argv);
-
-  bool painted = color == "always" || (color == "auto" && isatty(STDOUT_FILENO));
-  bool live = isatty(STDERR_FILENO);
+  judge::Tool tool;
+  tool.manifest = PACKAGE_MANIFEST;
+  CLI::App app{"The contest package's tool. Without a subcommand it runs `run`.", "judge"};
+  app.add_option("--manifest", tool.manifest, "The build's package manifest")->capture_default_str();
+  app.require_subcommand(1);
+  judge::addRunCommand(app, tool);
+  judge::addStressCommand(app, tool);
 
   sigset_t signals;
   sigemptyset(&signals);
@@ -87,45 +66,22 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
-  judge::Package package;
   try {
-    package = judge::loadPackage(manifest);
-    keepOnly(package.problems, problems);
-    workDir = makeWorkDir();
-  } catch (const std::exception& error) {
+    workDir = tool.workDir = makeWorkDir();
+    watchSignals(signals);
+    auto args = arguments(argc, argv);
+    app.parse(args);
+  } catch (const CLI::ParseError& error) {
+    fs::remove_all(workDir);
+    return app.exit(error) == 0 ? 0 : 2;  // help, or a bad command line
+  } catch (const judge::UsageError& error) {
     std::cerr << "judge: " << error.what() << "\n";
-    return 2;
-  }
-  watchSignals(signals);
-
-  std::mutex progressMutex;
-  judge::Options options{package.bin, jobs, out, workDir, solutions, nullptr};
-  auto start = std::chrono::steady_clock::now();
-  std::vector<judge::ProblemResult> results;
-  bool failed = false;
-  try {
-    for (const judge::Problem& problem : package.problems) {
-      options.progress = [&](const std::string& phase, int done, int total) {
-        if (!live) return;
-        std::lock_guard<std::mutex> lock(progressMutex);
-        std::cerr << "\r\033[K" << problem.name << ": " << phase << " " << done << "/" << total << std::flush;
-      };
-      if (!live) std::cerr << problem.name << "...\n";
-      results.push_back(judge::judgeProblem(problem, options));
-      if (live) std::cerr << "\r\033[K" << std::flush;
-      judge::printProblem(std::cout, problem, results.back(), painted);
-      std::cout << std::flush;
-      failed = failed || !results.back().ok();
-    }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    judge::printSummary(std::cout, results, seconds, painted);
-    std::cout << "Tests and answers: " << fs::absolute(out).lexically_normal().string() << "\n";
-    if (!json.empty()) judge::writeJson(json, results, seconds);
+    tool.exitCode = 2;
   } catch (const std::exception& error) {
     std::cerr << "\njudge: " << error.what() << "\n";
-    failed = true;
+    tool.exitCode = tool.exitCode == 0 ? 1 : tool.exitCode;
   }
   std::error_code ignored;
   fs::remove_all(workDir, ignored);
-  return failed ? 1 : 0;
+  return tool.exitCode;
 }

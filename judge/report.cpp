@@ -39,6 +39,102 @@ std::string fixed(double value, int digits) {
   return text.str();
 }
 
+std::string classLabel(const Solution& solution) {
+  std::string label = className(solution.kind);
+  return solution.kind == SolutionClass::wrong ? label + " " + solution.verdict : label;
+}
+
+bool mustFail(const Solution& solution) {
+  return solution.kind == SolutionClass::alternative || solution.kind == SolutionClass::wrong;
+}
+
+// For each test, the alternative and wrong solutions that fail on it.
+std::vector<std::vector<std::string>> catches(const ProblemResult& result) {
+  std::vector<std::vector<std::string>> caught(result.tests.size());
+  for (const auto& solution : result.solutions) {
+    if (!mustFail(solution.solution)) continue;
+    for (size_t test = 0; test < solution.runs.size(); test++)
+      if (solution.runs[test].verdict != Verdict::OK) caught[test].push_back(solution.solution.name);
+  }
+  return caught;
+}
+
+// The tests whose catches all fail on some other test too: taking one of
+// them away would let nothing through.
+std::vector<std::string> nothingOfTheirOwn(const ProblemResult& result) {
+  std::vector<std::vector<int>> failing;  // per solution that must fail, its failing tests
+  for (const auto& solution : result.solutions) {
+    if (!mustFail(solution.solution)) continue;
+    failing.emplace_back();
+    for (size_t test = 0; test < solution.runs.size(); test++)
+      if (solution.runs[test].verdict != Verdict::OK) failing.back().push_back(static_cast<int>(test));
+  }
+  std::vector<std::string> names;
+  for (int test = 0; test < static_cast<int>(result.tests.size()); test++) {
+    bool sole = std::any_of(failing.begin(), failing.end(),
+                            [&](const std::vector<int>& tests) { return tests == std::vector<int>{test}; });
+    if (!sole) names.push_back(testName(test));
+  }
+  return names;
+}
+
+struct Margin {
+  const SolutionResult* slowest = nullptr;  // the reference or accepted solution with the slowest run
+  int slowestTest = -1;
+  std::vector<std::pair<std::string, double>> timedOut;  // solution, CPU time of its fastest TL run
+};
+
+Margin margin(const ProblemResult& result) {
+  Margin margin;
+  for (const auto& solution : result.solutions) {
+    double fastestTimeout = -1;
+    for (size_t test = 0; test < solution.runs.size(); test++) {
+      const Run& run = solution.runs[test];
+      if (!mustFail(solution.solution) &&
+          (margin.slowest == nullptr || run.seconds > margin.slowest->runs[margin.slowestTest].seconds)) {
+        margin.slowest = &solution;
+        margin.slowestTest = static_cast<int>(test);
+      }
+      if (run.verdict == Verdict::TL && (fastestTimeout < 0 || run.seconds < fastestTimeout))
+        fastestTimeout = run.seconds;
+    }
+    if (fastestTimeout >= 0) margin.timedOut.push_back({solution.solution.name, fastestTimeout});
+  }
+  return margin;
+}
+
+void printMargin(std::ostream& out, const Problem& problem, const ProblemResult& result) {
+  Margin m = margin(result);
+  if (m.slowest == nullptr) return;
+  double slowest = m.slowest->runs[m.slowestTest].seconds;
+  out << "  time: slowest accepted run " << fixed(slowest, 2) << " s of " << problem.timeLimit << " s ("
+      << fixed(100 * slowest / problem.timeLimit, 0) << "%, " << m.slowest->solution.name << " on test "
+      << testName(m.slowestTest) << ")";
+  for (const auto& [name, seconds] : m.timedOut) out << "; " << name << " timed out from " << fixed(seconds, 2) << " s";
+  out << "\n";
+}
+
+void printCatches(std::ostream& out, const ProblemResult& result) {
+  auto caught = catches(result);
+  size_t width = 0;
+  for (const auto& test : result.tests) width = std::max(width, std::min<size_t>(test.size(), 48));
+  out << "  what each test catches:\n";
+  for (size_t test = 0; test < result.tests.size(); test++) {
+    std::string line = result.tests[test];
+    if (line.size() > 48) line = line.substr(0, 45) + "...";
+    out << "    " << testName(static_cast<int>(test)) << " " << std::left << std::setw(static_cast<int>(width)) << line
+        << std::right;
+    if (caught[test].empty()) out << "  -";
+    for (size_t i = 0; i < caught[test].size(); i++) out << (i ? ", " : "  ") << caught[test][i];
+    out << "\n";
+  }
+  auto plain = nothingOfTheirOwn(result);
+  out << "  tests that catch nothing other tests do not:";
+  if (plain.empty()) out << " none";
+  for (const auto& name : plain) out << " " << name;
+  out << "\n";
+}
+
 }  // namespace
 
 void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color) {
@@ -64,7 +160,7 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
     double slowest = 0;
     long memory = 0;
     out << "  " << std::left << std::setw(static_cast<int>(width)) << solution.solution.name << " " << std::setw(12)
-        << className(solution.solution.kind);
+        << classLabel(solution.solution);
     for (const Run& run : solution.runs) {
       out << paint(std::string(1, letter(run.verdict)), colourOf(run.verdict), color);
       slowest = std::max(slowest, run.seconds);
@@ -73,6 +169,8 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
     out << std::right << std::setw(7) << fixed(slowest, 2) << " s" << std::setw(6) << (memory + 1023) / 1024
         << " MiB  " << paint(solution.summary, solution.expectationMet ? green : red, color) << "\n";
   }
+  printMargin(out, problem, result);
+  printCatches(out, result);
 }
 
 void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, double seconds, bool color) {
@@ -94,7 +192,7 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
       << " runs in " << fixed(seconds, 1) << " s\n";
   if (faults.empty()) {
     out << paint("All expectations met: every reference and accepted solution passes every test, "
-                 "every alternative is caught.",
+                 "every alternative and wrong solution is caught.",
                  green, color)
         << "\n";
     return;
@@ -112,6 +210,16 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
     nlohmann::json problem{{"name", result.name}, {"ok", result.ok()}, {"tests", result.tests},
                            {"seconds", result.seconds}};
     if (!result.error.empty()) problem["error"] = result.error;
+    problem["catches"] = catches(result);
+    problem["nothing_of_their_own"] = nothingOfTheirOwn(result);
+    Margin m = margin(result);
+    if (m.slowest != nullptr) {
+      problem["slowest_accepted"] = {{"solution", m.slowest->solution.name},
+                                     {"test", testName(m.slowestTest)},
+                                     {"seconds", m.slowest->runs[m.slowestTest].seconds}};
+    }
+    problem["timed_out"] = nlohmann::json::array();
+    for (const auto& [name, fastest] : m.timedOut) problem["timed_out"].push_back({{"solution", name}, {"fastest_seconds", fastest}});
     problem["solutions"] = nlohmann::json::array();
     for (const auto& solution : result.solutions) {
       nlohmann::json runs = nlohmann::json::array();
@@ -121,11 +229,13 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
         if (!run.reason.empty()) entry["reason"] = run.reason;
         runs.push_back(entry);
       }
-      problem["solutions"].push_back({{"name", solution.solution.name},
-                                      {"class", className(solution.solution.kind)},
-                                      {"expectation_met", solution.expectationMet},
-                                      {"summary", solution.summary},
-                                      {"runs", runs}});
+      nlohmann::json entry{{"name", solution.solution.name},
+                           {"class", className(solution.solution.kind)},
+                           {"expectation_met", solution.expectationMet},
+                           {"summary", solution.summary},
+                           {"runs", runs}};
+      if (!solution.solution.verdict.empty()) entry["declared_verdict"] = solution.solution.verdict;
+      problem["solutions"].push_back(entry);
     }
     report["problems"].push_back(problem);
   }

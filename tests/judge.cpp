@@ -2,6 +2,7 @@
 // its verdict, expectations decide the exit code, a broken generator,
 // validator, checker or reference stops its problem, and nothing is left
 // behind: no process, no scratch file.
+#include "manifest.h"
 #include "run.h"
 
 #include <filesystem>
@@ -39,7 +40,8 @@ class JudgePackage : public testing::Test {
     writeFile(root_ / "problem" / "tests" / "script.txt", text);
   }
 
-  // Declares the problem: solutions as (name, class); the programs get linked.
+  // Declares the problem: solutions as (name, class), where the class of a
+  // wrong solution carries its verdict ("wrong TL"); the programs get linked.
   void declare(const std::vector<std::pair<std::string, std::string>>& solutions, json extra = json::object()) {
     json problem{{"name", "problem"},
                  {"dir", (root_ / "problem").string()},
@@ -48,12 +50,14 @@ class JudgePackage : public testing::Test {
                  {"memory_limit", 256},
                  {"solutions", json::array()}};
     for (const auto& [name, kind] : solutions) {
-      problem["solutions"].push_back({{"name", name}, {"class", kind}});
+      json entry{{"name", name}, {"class", kind.substr(0, kind.find(' '))}};
+      if (kind.starts_with("wrong ")) entry["verdict"] = kind.substr(6);
+      problem["solutions"].push_back(entry);
       link(name);
     }
     for (const auto& [key, value] : extra.items()) {
       problem[key] = value;
-      link(value.get<std::string>());
+      if (key != "stress") link(value.get<std::string>());
     }
     link("generate");
     link("refuse");
@@ -69,13 +73,19 @@ class JudgePackage : public testing::Test {
   // Runs the judge with its scratch space in our folder; returns its result
   // and reads its JSON report.
   package::RunResult judge(std::vector<std::string> args = {}) {
-    std::vector<std::string> all = {"--manifest", (root_ / "package.json").string(), "--out",
-                                    (root_ / "out").string(), "--json", (root_ / "report.json").string()};
+    std::vector<std::string> all = {"--out", (root_ / "out").string(), "--json", (root_ / "report.json").string()};
     all.insert(all.end(), args.begin(), args.end());
-    setenv("TMPDIR", (root_ / "scratch").c_str(), 1);
-    auto result = package::run(PACKAGE_JUDGE, "", {.args = all, .timeout = std::chrono::seconds(120)});
-    unsetenv("TMPDIR");
+    auto result = tool(all);
     if (fs::exists(root_ / "report.json")) report_ = json::parse(readFile(root_ / "report.json"));
+    return result;
+  }
+
+  // Runs the package tool on our manifest with these arguments.
+  package::RunResult tool(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--manifest", (root_ / "package.json").string()});
+    setenv("TMPDIR", (root_ / "scratch").c_str(), 1);
+    auto result = package::run(PACKAGE_JUDGE, "", {.args = args, .timeout = std::chrono::seconds(120)});
+    unsetenv("TMPDIR");
     return result;
   }
 
@@ -185,6 +195,7 @@ TEST_F(JudgePackage, StopsProblemOnBrokenTestsOrAnswers) {
       {"checker fails", {"one.txt"}, "echo", {{"checker", "refuse"}}, "the checker failed on test 01"},
       {"missing test file", {"absent.txt"}, "echo", {}, "test 01 (absent.txt): no such test file"},
       {"script line of neither kind", {"two words"}, "echo", {}, "neither a test file in this folder nor a generator"},
+      {"unknown tag", {"[big] one.txt"}, "echo", {}, "unknown tag [big]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,6 +216,112 @@ TEST_F(JudgePackage, CheckerDecidesWhereItIsDeclared) {
   auto result = judge();
   EXPECT_EQ(result.exitCode, 0) << result.out;
   EXPECT_EQ(verdicts("wrong"), (std::vector<std::string>{"OK", "OK"}));
+}
+
+// A wrong solution must get its declared verdict somewhere, and one declared
+// TL must never give a wrong answer.
+TEST_F(JudgePackage, HoldsWrongSolutionsToTheirDeclaredVerdict) {
+  struct Case {
+    std::string program, declared;
+    bool met;
+    std::string summary;
+  };
+  const Case cases[] = {
+      {"wrong", "WA", true, "caught (WA) by 01 02"},
+      {"crash", "RE", true, "caught (RE) by 01 02"},
+      {"spin", "TL", true, "caught (TL) by 01 02"},
+      {"wrong", "TL", false, "WA where TL is declared, on 01 02"},
+      {"crash", "WA", false, "NOT CAUGHT with WA, only other verdicts on 01 02"},
+      {"echo-again", "WA", false, "NOT CAUGHT: passes every test"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + " declared " + c.declared);
+    declare({{"echo", "reference"}, {c.program, "wrong " + c.declared}});
+    auto result = judge();
+    EXPECT_EQ(result.exitCode, c.met ? 0 : 1) << result.out;
+    EXPECT_EQ(solution(c.program)["declared_verdict"], c.declared);
+    EXPECT_EQ(solution(c.program)["expectation_met"], c.met);
+    EXPECT_EQ(solution(c.program)["summary"], c.summary);
+    EXPECT_NE(result.out.find("wrong " + c.declared), std::string::npos) << result.out;
+  }
+}
+
+TEST_F(JudgePackage, ReportsWhatEachTestCatchesAndTheTimeMargin) {
+  script({"[sample] one.txt", "generate a-3", "[large] generate 4 5"});
+  declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"picky", "alternative"}, {"wrong", "wrong WA"},
+           {"spin", "alternative"}});
+  auto result = judge();
+  EXPECT_EQ(result.exitCode, 0) << result.out;
+  const json& problem = report_["problems"][0];
+  EXPECT_EQ(problem["tests"], (json{"one.txt", "generate a-3", "generate 4 5"}));
+  EXPECT_EQ(problem["catches"], (json{{"wrong", "spin"}, {"picky", "wrong", "spin"}, {"wrong", "spin"}}));
+  // Only test 02 catches picky: without it picky would pass.
+  EXPECT_EQ(problem["nothing_of_their_own"], (json{"01", "03"}));
+  EXPECT_NE(result.out.find("tests that catch nothing other tests do not: 01 03"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("02 generate a-3  picky, wrong, spin"), std::string::npos) << result.out;
+
+  EXPECT_TRUE(problem["slowest_accepted"]["solution"] == "echo" || problem["slowest_accepted"]["solution"] == "echo-again");
+  EXPECT_LT(problem["slowest_accepted"]["seconds"], 1);
+  ASSERT_EQ(problem["timed_out"].size(), 1u);
+  EXPECT_EQ(problem["timed_out"][0]["solution"], "spin");
+  EXPECT_GE(problem["timed_out"][0]["fastest_seconds"], 1);
+  EXPECT_NE(result.out.find("time: slowest accepted run"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("spin timed out from"), std::string::npos) << result.out;
+}
+
+// `stress` appends a fresh seed word to the generator's command line each
+// round; picky goes wrong on the test of round 3, whose last line ends in -3.
+TEST_F(JudgePackage, StressStopsAtTheFirstDisagreementAndSavesIt) {
+  declare({{"echo", "reference"}, {"picky", "accepted"}}, {{"stress", "generate x"}});
+  fs::path saved = root_ / "stress" / "problem" / "picky";
+  auto result = tool({"stress", "problem", "picky", "-j", "1", "--out", (root_ / "stress").string()});
+  EXPECT_EQ(result.exitCode, 1) << result.out << result.err;
+  EXPECT_TRUE(result.out.starts_with("test 3: picky WA: token 1: something instead of x\n")) << result.out;
+
+  // The command line printed makes the saved test again.
+  std::string made = result.out.substr(result.out.find("made by: ") + 9);
+  made = made.substr(0, made.find('\n'));
+  std::vector<std::string> words = judge::words(made);
+  ASSERT_EQ(words.size(), 3u) << made;
+  EXPECT_EQ(words[1], "x");
+  EXPECT_TRUE(words[2].starts_with("stress-") && words[2].ends_with("-3")) << made;
+  auto again = package::run((root_ / "bin" / words[0]).string(), "", {.args = {words[1], words[2]}});
+  EXPECT_EQ(readFile(saved / "test.in"), again.out);
+  EXPECT_EQ(readFile(saved / "answer.ans"), again.out);
+  EXPECT_EQ(readFile(saved / "output.out"), "something else\n");
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
+}
+
+TEST_F(JudgePackage, StressReportsAgreementAndRefusesBadCommandLines) {
+  declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"picky", "accepted"}}, {{"stress", "generate x"}});
+  auto agree = tool({"stress", "problem", "echo-again", "--count", "20"});
+  EXPECT_EQ(agree.exitCode, 0) << agree.out << agree.err;
+  EXPECT_EQ(agree.out.substr(0, agree.out.find(" (")), "echo-again agrees with echo on 20 tests of `generate x ...`");
+
+  // Another generator command line replaces the problem's settings.
+  auto other = tool({"stress", "problem", "picky", "-n", "2", "-j", "1", "--generator", "generate y"});
+  EXPECT_EQ(other.exitCode, 0) << other.out << other.err;
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"stress", "problem", "nosuch"}, "problem problem has no solution named nosuch (known: echo, echo-again, picky)"},
+      {{"stress", "nosuch", "echo"}, "no problem named nosuch (known: problem)"},
+      {{"stress", "problem", "picky", "--generator", "make-it x"}, "--generator must start with a generator of the package"},
+      {{"stress", "problem", "picky", "--count", "5", "--seconds", "5"}, "excludes"},
+      {{"stress", "problem", "picky", "--count", "0"}, "--count"},
+  };
+  for (const Case& c : cases) {
+    auto result = tool(c.args);
+    EXPECT_EQ(result.exitCode, 2) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+  declare({{"echo", "reference"}, {"picky", "accepted"}});
+  auto unset = tool({"stress", "problem", "picky"});
+  EXPECT_EQ(unset.exitCode, 2);
+  EXPECT_NE(unset.err.find("declares no stress settings: give --generator"), std::string::npos) << unset.err;
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ int main(int, char** argv) {
   name = name.substr(name.find_last_of('/') + 1);
   if (name.starts_with("echo")) {             // the input back: right when it is the answer
     fputs(input().c_str(), stdout);
+  } else if (name == "picky") {             // the input back, but wrong on a test whose last line ends in -3
+    std::string text = input();
+    fputs(text.ends_with("-3\n") ? "something else\n" : text.c_str(), stdout);
   } else if (name == "wrong") {
     input();
     puts("something else");

@@ -1,0 +1,27 @@
+// The package tool's subcommands. Each adds itself to the command line and
+// runs from its callback; `Tool` is what they share.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace judge {
+
+struct Tool {
+  std::string manifest;  // the build's package manifest
+  std::string workDir;   // scratch space, removed when the tool ends
+  int exitCode = 0;      // 0 all well, 1 a failed expectation or a finding, 2 a bad command line
+};
+
+// `run`: judge the whole package (the default subcommand).
+void addRunCommand(CLI::App& app, Tool& tool);
+
+// `stress`: a solution against the reference on random tests until they disagree.
+void addStressCommand(CLI::App& app, Tool& tool);
+
+// A bad command line found after parsing: the message, exit code 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace judge

@@ -1,0 +1,96 @@
+// `run`: for every problem, make its tests, validate them, take the reference
+// solution's answers, judge every solution on every test and show how each
+// stands against its class.
+#include "commands.h"
+#include "judge.h"
+#include "report.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace judge {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunSettings {
+  std::vector<std::string> problems, solutions;
+  int jobs = 1;
+  std::string out = "out", json, color = "auto";
+};
+
+void keepOnly(std::vector<Problem>& problems, const std::vector<std::string>& names, const Package& package) {
+  if (names.empty()) return;
+  for (const auto& name : names) package.problem(name);  // throws for an unknown name
+  std::erase_if(problems, [&](const Problem& p) { return std::find(names.begin(), names.end(), p.name) == names.end(); });
+}
+
+int runPackage(const Tool& tool, const RunSettings& settings) {
+  bool painted = settings.color == "always" || (settings.color == "auto" && isatty(STDOUT_FILENO));
+  bool live = isatty(STDERR_FILENO);
+
+  Package package;
+  try {
+    package = loadPackage(tool.manifest);
+    keepOnly(package.problems, settings.problems, package);
+  } catch (const std::runtime_error& error) {
+    throw UsageError(error.what());
+  }
+
+  std::mutex progressMutex;
+  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr};
+  auto start = std::chrono::steady_clock::now();
+  std::vector<ProblemResult> results;
+  bool failed = false;
+  for (const Problem& problem : package.problems) {
+    options.progress = [&](const std::string& phase, int done, int total) {
+      if (!live) return;
+      std::lock_guard<std::mutex> lock(progressMutex);
+      std::cerr << "\r\033[K" << problem.name << ": " << phase << " " << done << "/" << total << std::flush;
+    };
+    if (!live) std::cerr << problem.name << "...\n";
+    results.push_back(judgeProblem(problem, options));
+    if (live) std::cerr << "\r\033[K" << std::flush;
+    printProblem(std::cout, problem, results.back(), painted);
+    std::cout << std::flush;
+    failed = failed || !results.back().ok();
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  printSummary(std::cout, results, seconds, painted);
+  std::cout << "Tests and answers: " << fs::absolute(settings.out).lexically_normal().string() << "\n";
+  if (!settings.json.empty()) writeJson(settings.json, results, seconds);
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+
+void addRunCommand(CLI::App& app, Tool& tool) {
+  auto settings = std::make_shared<RunSettings>();
+  unsigned hardware = std::thread::hardware_concurrency();
+  settings->jobs = hardware == 0 ? 1 : static_cast<int>(hardware);
+  CLI::App* run = app.add_subcommand(
+      "run",
+      "Judges the package: makes every problem's tests, takes the reference answers, runs every solution on every "
+      "test and checks that reference and accepted solutions pass every test, that every alternative fails at "
+      "least one and that every wrong solution gets its declared verdict.");
+  run->fallthrough();
+  run->add_option("-p,--problem", settings->problems, "Judge only these problems")->delimiter(',');
+  run->add_option("-s,--solution", settings->solutions, "Judge only these solutions (the reference always runs)")
+      ->delimiter(',');
+  run->add_option("-j,--jobs", settings->jobs, "Programs run in parallel")->capture_default_str()->check(CLI::PositiveNumber);
+  run->add_option("-o,--out", settings->out, "Folder for the tests and answers, NN.in and NN.ans per problem")
+      ->capture_default_str();
+  run->add_option("--json", settings->json, "Also write a JSON report to this file");
+  run->add_option("--color", settings->color, "Colour the matrix: auto (on a terminal), always or never")
+      ->check(CLI::IsMember({"auto", "always", "never"}))
+      ->capture_default_str();
+  run->callback([&tool, settings] { tool.exitCode = runPackage(tool, *settings); });
+}
+
+}  // namespace judge

@@ -1,0 +1,235 @@
+// `stress`: runs a generator with a fresh seed word each round, then the
+// reference and the solution, and judges the solution's output like the
+// package run does. Stops at the first disagreement, saves the test and both
+// outputs and prints the generator command line that makes the test again.
+#include "commands.h"
+#include "verdict.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace judge {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StressSettings {
+  std::string problem, solution, generator, out = "out/stress";
+  long count = 0;
+  double seconds = 0;
+  int jobs = 1;
+};
+
+// What one round found, if anything.
+struct Finding {
+  std::string what;  // empty: the solution agreed
+  bool saveOutput = false;
+  long round = 0;
+  std::string folder;  // where the round's files are
+};
+
+class Stress {
+ public:
+  Stress(const Tool& tool, const StressSettings& settings) : tool_(tool), settings_(settings) {
+    try {
+      package_ = loadPackage(tool.manifest);
+      problem_ = package_.problem(settings.problem);
+    } catch (const std::runtime_error& error) {
+      throw UsageError(error.what());
+    }
+    if (!problem_.scriptError.empty()) throw UsageError(problem_.scriptError);
+    solution_ = findSolution();
+    generator_ = generatorCommand();
+    std::random_device device;
+    std::ostringstream base;
+    base << std::hex << device();
+    seedBase_ = base.str();
+    limits_ = {problem_.timeLimit, problem_.memoryLimit, Limits{}.outputBytes};
+  }
+
+  // Rounds run on `jobs` workers, each in a folder of its own; the first
+  // finding stops them all.
+  int run() {
+    auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    bool live = isatty(STDERR_FILENO);
+    std::atomic<long> next{0}, done{0};
+    std::atomic<bool> stop{false};
+    std::optional<Finding> finding;
+    std::exception_ptr failure;
+    std::mutex mutex;
+    auto worker = [&](int id) {
+      std::string folder = tool_.workDir + "/worker-" + std::to_string(id);
+      fs::create_directories(folder);
+      try {
+        for (long round; !stop && (round = next++, settings_.count == 0 || round < settings_.count);) {
+          if (settings_.seconds > 0 && elapsed() >= settings_.seconds) break;
+          Finding found = once(round, folder);
+          std::lock_guard<std::mutex> lock(mutex);
+          if (!found.what.empty() && !stop) {
+            finding = found;
+            stop = true;
+          }
+          if (stop) break;
+          done++;
+          if (live) std::cerr << "\r\033[K" << done << " tests, " << std::fixed << std::setprecision(0) << elapsed() << " s" << std::flush;
+        }
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!failure) failure = std::current_exception();
+        stop = true;
+      }
+    };
+    std::vector<std::thread> workers;
+    for (int id = 0; id < settings_.jobs; id++) workers.emplace_back(worker, id);
+    for (auto& thread : workers) thread.join();
+    if (live) std::cerr << "\r\033[K" << std::flush;
+    if (failure) std::rethrow_exception(failure);
+    if (finding) {
+      report(*finding);
+      return 1;
+    }
+    std::cout << solution_ << " agrees with " << problem_.reference().name << " on " << done << " tests of `"
+              << commandLine("...") << "` (" << std::fixed << std::setprecision(1) << elapsed() << " s)\n";
+    return 0;
+  }
+
+  std::string findSolution() const {
+    std::string known;
+    for (const Solution& solution : problem_.solutions) {
+      if (solution.name == settings_.solution) return solution.name;
+      known += (known.empty() ? "" : ", ") + solution.name;
+    }
+    throw UsageError("problem " + problem_.name + " has no solution named " + settings_.solution + " (known: " + known + ")");
+  }
+
+  // The generator and its arguments, the program resolved in the bin folder.
+  std::vector<std::string> generatorCommand() const {
+    if (settings_.generator.empty()) {
+      if (problem_.stress.empty()) throw UsageError("problem " + problem_.name + " declares no stress settings: give --generator");
+      return problem_.stress;
+    }
+    std::vector<std::string> command = words(settings_.generator);
+    const auto& known = package_.generators;
+    if (command.empty() || std::find(known.begin(), known.end(), command[0]) == known.end()) {
+      std::string list;
+      for (const auto& name : known) list += (list.empty() ? "" : ", ") + name;
+      throw UsageError("--generator must start with a generator of the package (known: " + list + ")");
+    }
+    command[0] = package_.bin + "/" + command[0];
+    return command;
+  }
+
+  std::string seedWord(long round) const { return "stress-" + seedBase_ + "-" + std::to_string(round + 1); }
+
+  // The generator command line as a user types it, ending with `seed`.
+  std::string commandLine(const std::string& seed) const {
+    std::string line = fs::path(generator_[0]).filename();
+    for (size_t i = 1; i < generator_.size(); i++) line += " " + generator_[i];
+    return line + " " + seed;
+  }
+
+  // One round in `folder`: make a test, validate it, take the reference's
+  // answer, run and judge the solution.
+  Finding once(long round, const std::string& folder) const {
+    auto file = [&](const char* name) { return folder + "/" + name; };
+    for (const char* name : {"answer.ans", "output.out"}) fs::remove(file(name));
+    std::vector<std::string> command = generator_;
+    command.push_back(seedWord(round));
+    Outcome made = execute({command, "", file("test.in"), file("generator.err"), toolLimits});
+    if (!made.exitedCleanly()) {
+      throw std::runtime_error("the generator failed on `" + commandLine(seedWord(round)) + "`: " + describe(made) +
+                               ": " + firstLine(file("generator.err")));
+    }
+    Finding finding{"", false, round, folder};
+    if (!problem_.validator.empty()) {
+      Outcome valid = execute({{problem_.validator}, file("test.in"), "", file("validator.err"), toolLimits});
+      if (!valid.exitedCleanly()) finding.what = "the validator refuses the test: " + firstLine(file("validator.err"));
+      if (!valid.exitedCleanly()) return finding;
+    }
+    Run reference = solve(problem_.reference().name, file("test.in"), file("answer.ans"), file("solution.err"));
+    if (reference.verdict != Verdict::OK) {
+      finding.what = "the reference " + problem_.reference().name + " fails: " + verdictName(reference.verdict) +
+                     ", " + reference.reason;
+      return finding;
+    }
+    Run run = solve(solution_, file("test.in"), file("output.out"), file("solution.err"));
+    if (run.verdict == Verdict::OK)
+      run = checkOutput(problem_, file("test.in"), file("output.out"), file("answer.ans"), file("checker.err"));
+    if (run.verdict != Verdict::OK) finding = {solution_ + " " + verdictName(run.verdict) + ": " + run.reason, true, round, folder};
+    return finding;
+  }
+
+  Run solve(const std::string& name, const std::string& input, const std::string& output,
+            const std::string& errors) const {
+    Launch launch{{package_.bin + "/" + name}, input, output, errors, limits_};
+    return limitsVerdict(execute(launch), limits_, launch.errors);
+  }
+
+  void report(const Finding& finding) const {
+    fs::path folder = fs::path(settings_.out) / problem_.name / solution_;
+    fs::create_directories(folder);
+    std::vector<std::string> saved = {"test.in", "answer.ans"};
+    if (finding.saveOutput) saved.push_back("output.out");
+    std::string list;
+    for (const auto& name : saved) {
+      fs::path from = fs::path(finding.folder) / name;
+      if (!fs::exists(from)) continue;
+      fs::copy_file(from, folder / name, fs::copy_options::overwrite_existing);
+      list += (list.empty() ? "" : ", ") + (folder / name).string();
+    }
+    std::cout << "test " << finding.round + 1 << ": " << finding.what << "\n"
+              << "made by: " << commandLine(seedWord(finding.round)) << "\n"
+              << "saved: " << list << "\n";
+  }
+
+  const Tool& tool_;
+  const StressSettings& settings_;
+  Package package_;
+  Problem problem_;
+  std::string solution_;
+  std::vector<std::string> generator_;
+  std::string seedBase_;
+  Limits limits_;
+};
+
+}  // namespace
+
+void addStressCommand(CLI::App& app, Tool& tool) {
+  auto settings = std::make_shared<StressSettings>();
+  CLI::App* stress = app.add_subcommand(
+      "stress",
+      "Runs a generator with a fresh seed word each round, then the reference and SOLUTION, and stops at the first "
+      "test where SOLUTION's output is not accepted; saves that test and both outputs and prints the generator "
+      "command line that makes it again. Exit code 1 when a test was found, 0 when none was.");
+  stress->fallthrough();
+  stress->add_option("problem", settings->problem, "The problem")->required();
+  stress->add_option("solution", settings->solution, "The solution to test against the reference")->required();
+  stress->add_option("-g,--generator", settings->generator,
+                     "Generator command line, without the seed word (default: the problem's small-test settings)");
+  auto* count = stress->add_option("-n,--count", settings->count, "Rounds to run (default 1000)")->check(CLI::PositiveNumber);
+  auto* seconds = stress->add_option("--seconds", settings->seconds, "Run for this many seconds instead")
+                      ->check(CLI::PositiveNumber);
+  count->excludes(seconds);
+  unsigned hardware = std::thread::hardware_concurrency();
+  settings->jobs = hardware == 0 ? 1 : static_cast<int>(hardware);
+  stress->add_option("-j,--jobs", settings->jobs, "Rounds run in parallel")->capture_default_str()->check(CLI::PositiveNumber);
+  stress->add_option("-o,--out", settings->out, "Folder for the test found, under <problem>/<solution>/")
+      ->capture_default_str();
+  stress->callback([&tool, settings] {
+    if (settings->count == 0 && settings->seconds == 0) settings->count = 1000;
+    tool.exitCode = Stress(tool, *settings).run();
+  });
+}
+
+}  // namespace judge

@@ -1,0 +1,87 @@
+#include "verdict.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace judge {
+
+const Limits toolLimits{60, 2048, 1LL << 30};
+
+namespace {
+
+// The default check: the output's whitespace-separated tokens equal the answer's.
+Run compareTokens(const std::string& output, const std::string& answer) {
+  auto got = words(readFile(output));
+  auto expected = words(readFile(answer));
+  for (size_t i = 0; i < std::max(got.size(), expected.size()); i++) {
+    std::string token = "token " + std::to_string(i + 1) + ": ";
+    if (i >= got.size()) return {Verdict::WA, 0, 0, token + "output ends, expected " + expected[i]};
+    if (i >= expected.size()) return {Verdict::WA, 0, 0, token + "extra " + got[i]};
+    if (got[i] != expected[i]) return {Verdict::WA, 0, 0, token + got[i] + " instead of " + expected[i]};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string verdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::OK: return "OK";
+    case Verdict::WA: return "WA";
+    case Verdict::TL: return "TL";
+    case Verdict::ML: return "ML";
+    case Verdict::RE: return "RE";
+  }
+  return "";
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string firstLine(const std::string& path) {
+  std::string text = readFile(path);
+  std::string line = text.substr(0, text.find('\n'));
+  return line.size() > 300 ? line.substr(0, 300) + "..." : line;
+}
+
+// Memory comes first: a run over the memory limit is ML even when it was
+// also stopped for time, as it usually is once it starts swapping.
+Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::string& errors) {
+  Run run{Verdict::OK, outcome.cpuSeconds, outcome.peakKiB, ""};
+  if (outcome.memoryKill || outcome.peakKiB > limits.memoryMiB * 1024) {
+    run.verdict = Verdict::ML;
+    run.reason = "peak memory over the limit";
+  } else if (outcome.wallTimeout || outcome.cpuSeconds > limits.seconds) {
+    run.verdict = Verdict::TL;
+    run.reason = outcome.wallTimeout ? "wall-clock limit" : "CPU time over the limit";
+  } else if (outcome.signal == SIGXFSZ) {
+    run.verdict = Verdict::RE;
+    run.reason = "output limit exceeded";
+  } else if (!outcome.exitedCleanly()) {
+    bool outOfMemory = readFile(errors).find("bad_alloc") != std::string::npos;
+    run.verdict = outOfMemory ? Verdict::ML : Verdict::RE;
+    run.reason = describe(outcome);
+  }
+  return run;
+}
+
+Run checkOutput(const Problem& problem, const std::string& input, const std::string& output,
+                const std::string& answer, const std::string& scratch) {
+  if (problem.checker.empty()) return compareTokens(output, answer);
+  Outcome outcome = execute({{problem.checker, input, output, answer}, "", "", scratch, toolLimits});
+  std::string reason = firstLine(scratch);
+  std::filesystem::remove(scratch);
+  if (outcome.exitedCleanly()) return {};
+  if (outcome.exitCode == 1) return {Verdict::WA, 0, 0, reason};
+  throw CheckerFailure(describe(outcome) + ": " + reason);
+}
+
+}  // namespace judge

@@ -1,0 +1,45 @@
+// The verdict of one run of a solution: from how it ended against its limits,
+// then from its output, checked by the problem's checker or by tokens.
+#pragma once
+
+#include "manifest.h"
+#include "process.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace judge {
+
+enum class Verdict { OK, WA, TL, ML, RE };
+
+std::string verdictName(Verdict verdict);
+
+struct Run {
+  Verdict verdict = Verdict::OK;
+  double seconds = 0;  // CPU time
+  long peakKiB = 0;
+  std::string reason;  // why it is not OK
+};
+
+// The checker itself failed (exit code other than 0 or 1): its verdict cannot be trusted.
+struct CheckerFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Limits for the package's own helpers: generators, validators, checkers.
+extern const Limits toolLimits;
+
+// Verdict of a run from its limits alone: OK here means it ran through.
+Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::string& errors);
+
+// Judges the output of a run that went through: OK or WA with the reason.
+// `scratch` is a file the checker's messages may go to.
+Run checkOutput(const Problem& problem, const std::string& input, const std::string& output,
+                const std::string& answer, const std::string& scratch);
+
+std::string readFile(const std::string& path);
+
+// The first line of a file, cut at 300 characters, for messages.
+std::string firstLine(const std::string& path);
+
+}  // namespace judge

@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -351,7 +352,10 @@ void benchmarkProblem(const Problem& problem, const std::string& bin) {
 
   std::string answer = outputs + problem.reference().name + ".txt";
   // The reference first, so that its answer is there for the others.
-  std::vector<Solution> order = problem.solutions;
+  // The package's own wrong solutions are for judging the tests, not for measuring.
+  std::vector<Solution> order;
+  std::copy_if(problem.solutions.begin(), problem.solutions.end(), std::back_inserter(order),
+               [](const Solution& s) { return s.kind != SolutionClass::wrong; });
   std::stable_partition(order.begin(), order.end(),
                         [](const Solution& s) { return s.kind == SolutionClass::reference; });
   std::map<std::string, Row> measured;
@@ -371,7 +375,8 @@ void benchmarkProblem(const Problem& problem, const std::string& bin) {
     if (s.kind != SolutionClass::alternative) row.targets = missedTargets(f, baseline);
     measured[s.name] = row;
   }
-  for (const Solution& s : problem.solutions) rows.push_back(measured[s.name]);
+  for (const Solution& s : problem.solutions)
+    if (measured.count(s.name)) rows.push_back(measured[s.name]);
 }
 
 void benchmarkGenerators(const Package& package) {

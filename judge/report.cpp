@@ -112,6 +112,8 @@ void printMargin(std::ostream& out, const Problem& problem, const ProblemResult&
       << testName(m.slowestTest) << ")";
   for (const auto& [name, seconds] : m.timedOut) out << "; " << name << " timed out from " << fixed(seconds, 2) << " s";
   out << "\n";
+  // Judging machines differ: an accepted run should leave half the limit free.
+  if (slowest > problem.timeLimit / 2) out << "  note: the slowest accepted run takes more than half the time limit\n";
 }
 
 void printCatches(std::ostream& out, const ProblemResult& result) {

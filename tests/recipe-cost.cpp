@@ -1,7 +1,7 @@
 // Recipe cost: exact answers on hand-made tests; the reference against an
 // oracle that evaluates the cost definition directly, and the relaxation
 // passes against an oracle that relaxes until nothing changes, both on random
-// small tests.
+// small tests; and the problem's generator.
 #include "run.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -302,6 +303,329 @@ TEST(RecipeCostAlternatives, VisitedSetRecursesAlongLongChain) {
   auto result = runProgram("recipe-cost-dfs-once", input, {.stackLimitBytes = 8192 * 1024});
   EXPECT_TRUE(result.exitedCleanly()) << "signal " << result.signal << " " << result.err;
   EXPECT_EQ(result.out, "7\n");
+}
+
+}  // namespace
+
+// The generator gen-recipe-cost: its command line, what each mode makes, and
+// that every test it prints passes the validator.
+namespace {
+
+using package::RunResult;
+
+RunResult generate(const std::vector<std::string>& args) {
+  return runProgram("gen-recipe-cost", "", {.args = args});
+}
+
+std::string shown(const std::vector<std::string>& args) {
+  std::string text;
+  for (const auto& word : args) text += word + " ";
+  return text;
+}
+
+// Reads a test in the problem's format back into data.
+RecipeTest parse(const std::string& text) {
+  std::istringstream in(text);
+  RecipeTest test;
+  int n = 0, m = 0, k = 0;
+  in >> n;
+  test.wanted.resize(static_cast<size_t>(n));
+  for (auto& name : test.wanted) in >> name;
+  in >> m;
+  test.prices.resize(static_cast<size_t>(m));
+  for (auto& [name, price] : test.prices) in >> name >> price;
+  in >> k;
+  test.recipes.resize(static_cast<size_t>(k));
+  for (auto& recipe : test.recipes) {
+    in >> recipe.count >> recipe.product;
+    recipe.ingredients.resize(static_cast<size_t>(std::max(recipe.count, 0)));
+    for (auto& name : recipe.ingredients) in >> name;
+  }
+  return test;
+}
+
+// A generated test, which must pass the validator.
+RecipeTest generated(const std::vector<std::string>& args) {
+  RunResult result = generate(args);
+  EXPECT_TRUE(result.exitedCleanly()) << shown(args) << result.err;
+  RunResult verdict = runProgram("recipe-cost-validator", result.out);
+  EXPECT_EQ(verdict.exitCode, 0) << shown(args) << verdict.err;
+  EXPECT_EQ(verdict.err, "") << shown(args);
+  return parse(result.out);
+}
+
+// The sizes the validator bounds, and the longest chain of recipes.
+struct Measure {
+  size_t names = 0;      // distinct names
+  size_t entries = 0;    // ingredient entries
+  size_t widest = 0;     // the most ingredients of one line
+  long long paths = 0;   // from each product down its ingredients, summed
+  int depth = 0;         // items on the longest chain
+};
+
+Measure measure(const RecipeTest& test) {
+  std::set<std::string> names(test.wanted.begin(), test.wanted.end());
+  std::map<std::string, std::vector<std::string>> joined;
+  Measure result;
+  for (const auto& [name, price] : test.prices) names.insert(name);
+  for (const auto& recipe : test.recipes) {
+    names.insert(recipe.product);
+    names.insert(recipe.ingredients.begin(), recipe.ingredients.end());
+    auto& list = joined[recipe.product];
+    list.insert(list.end(), recipe.ingredients.begin(), recipe.ingredients.end());
+    result.entries += recipe.ingredients.size();
+    result.widest = std::max(result.widest, recipe.ingredients.size());
+  }
+  std::map<std::string, std::pair<long long, int>> memo;  // paths and depth below a name
+  std::function<std::pair<long long, int>(const std::string&)> below = [&](const std::string& s) {
+    if (auto known = memo.find(s); known != memo.end()) return known->second;
+    std::pair<long long, int> here{1, 1};
+    if (auto recipe = joined.find(s); recipe != joined.end()) {
+      for (const auto& t : recipe->second) {
+        auto [paths, depth] = below(t);
+        here.first += paths;
+        here.second = std::max(here.second, depth + 1);
+      }
+    }
+    return memo[s] = here;
+  };
+  result.names = names.size();
+  for (const auto& name : names) result.depth = std::max(result.depth, below(name).second);
+  for (const auto& [product, list] : joined) result.paths += below(product).first;
+  return result;
+}
+
+std::set<std::string> distinctWanted(const RecipeTest& test) {
+  return {test.wanted.begin(), test.wanted.end()};
+}
+
+TEST(RecipeCostGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
+  const std::vector<std::string> lines[] = {
+      {"names=30", "wanted=4", "depth=4", "share=50", "missing=20", "priced=30", "reprice=30"},
+      {"mode=chain", "depth=40", "order=random"},
+      {"mode=doubling", "depth=8", "priced=50"},
+      {"mode=star", "names=20", "fanout=30"},
+      {"names=10", "wanted=3", "total=999999999999", "plant=50"},
+  };
+  for (const auto& line : lines) {
+    std::string once = generate(line).out;
+    EXPECT_NE(once, "") << shown(line);
+    EXPECT_EQ(generate(line).out, once) << shown(line);
+    auto seeded = line;
+    seeded.push_back("7");
+    EXPECT_NE(generate(seeded).out, once) << shown(line);
+  }
+}
+
+TEST(RecipeCostGenerator, RandomWebHasTheNamesDepthAndWantedItemsAsked) {
+  struct Web {
+    int names, depth, fanout, share, wanted;
+  };
+  const Web webs[] = {{1, 1, 3, 30, 1},    {2, 2, 1, 0, 2},     {10, 10, 2, 50, 3},
+                          {50, 5, 4, 0, 10},   {300, 12, 6, 80, 40}, {5000, 4, 14, 30, 1000}};
+  for (const Web& s : webs) {
+    std::vector<std::string> line = {"names=" + std::to_string(s.names), "depth=" + std::to_string(s.depth),
+                                     "fanout=" + std::to_string(s.fanout), "share=" + std::to_string(s.share),
+                                     "wanted=" + std::to_string(s.wanted), "priced=30", "len=10"};
+    RecipeTest test = generated(line);
+    Measure size = measure(test);
+    // Without missing= every item is priced or made, so every name shows.
+    EXPECT_EQ(size.names, static_cast<size_t>(s.names)) << shown(line);
+    EXPECT_EQ(size.depth, s.depth) << shown(line);
+    EXPECT_LE(size.widest, static_cast<size_t>(s.fanout)) << shown(line);
+    EXPECT_EQ(test.wanted.size(), static_cast<size_t>(s.wanted)) << shown(line);
+    EXPECT_EQ(distinctWanted(test).size(), test.wanted.size()) << shown(line);
+    // One line of at least one ingredient per product.
+    std::set<std::string> products;
+    for (const auto& recipe : test.recipes) {
+      EXPECT_GE(recipe.count, 1) << shown(line);
+      EXPECT_TRUE(products.insert(recipe.product).second) << shown(line) << recipe.product;
+    }
+    // share=0 makes trees: no name is an ingredient twice.
+    if (s.share == 0) {
+      std::map<std::string, int> uses;
+      for (const auto& recipe : test.recipes)
+        for (const auto& name : recipe.ingredients) EXPECT_EQ(++uses[name], 1) << shown(line) << name;
+    }
+  }
+}
+
+TEST(RecipeCostGenerator, ChainIsOneChainInTheNameOrderAsked) {
+  for (std::string order : {"top", "bottom", "random"}) {
+    std::vector<std::string> line = {"mode=chain", "depth=200", "order=" + order};
+    RecipeTest test = generated(line);
+    ASSERT_EQ(test.wanted.size(), 1u);
+    ASSERT_EQ(test.recipes.size(), 199u);
+    std::map<std::string, std::string> next;
+    for (const auto& recipe : test.recipes) {
+      ASSERT_EQ(recipe.count, 1);
+      next[recipe.product] = recipe.ingredients[0];
+    }
+    std::vector<std::string> chain = {test.wanted[0]};
+    while (next.count(chain.back())) chain.push_back(next[chain.back()]);
+    ASSERT_EQ(chain.size(), 200u) << order;
+    // Only the bottom is priced.
+    ASSERT_EQ(test.prices.size(), 1u);
+    EXPECT_EQ(test.prices[0].first, chain.back());
+    bool ascending = std::is_sorted(chain.begin(), chain.end());
+    bool descending = std::is_sorted(chain.rbegin(), chain.rend());
+    EXPECT_EQ(ascending, order == "top") << order;
+    EXPECT_EQ(descending, order == "bottom") << order;
+  }
+  // The deepest chain within the bound on paths.
+  EXPECT_EQ(measure(generated({"mode=chain", "depth=1413"})).paths, 998990);
+  EXPECT_EQ(measure(generated({"mode=chain", "depth=1413"})).depth, 1413);
+}
+
+TEST(RecipeCostGenerator, DoublingUsesCopiesOfTheItemBelowUpToThePathBound) {
+  RecipeTest test = generated({"mode=doubling", "depth=6", "fanout=3"});
+  ASSERT_EQ(test.recipes.size(), 5u);
+  for (const auto& recipe : test.recipes) {
+    EXPECT_EQ(recipe.ingredients, std::vector<std::string>(3, recipe.ingredients[0]));
+  }
+  ASSERT_EQ(test.prices.size(), 1u);
+  EXPECT_EQ(measure(test).depth, 6);
+  // 3^5 copies of the bottom item.
+  EXPECT_TRUE(answers("recipe-cost-dfs", test.text(), std::to_string(243 * test.prices[0].second) + "\n"));
+
+  // Asked for more than fits: the top takes fewer copies and stops there.
+  Measure full = measure(generated({"mode=doubling", "depth=40"}));
+  EXPECT_LE(full.paths, 1000000);
+  EXPECT_GT(full.paths, 500000);
+  EXPECT_LT(full.depth, 40);
+}
+
+TEST(RecipeCostGenerator, StarIsOneRecipeOfFanoutEntries) {
+  RecipeTest test = generated({"mode=star", "names=5000", "fanout=20000", "len=10"});
+  ASSERT_EQ(test.recipes.size(), 1u);
+  EXPECT_EQ(test.recipes[0].ingredients.size(), 20000u);
+  EXPECT_EQ(test.wanted, std::vector<std::string>{test.recipes[0].product});
+  EXPECT_EQ(measure(test).names, 5000u);
+  // No bottom item priced: the top cannot be obtained.
+  test = generated({"mode=star", "names=10", "fanout=5", "missing=100"});
+  EXPECT_TRUE(test.prices.empty());
+  EXPECT_TRUE(answers("recipe-cost-dfs", test.text(), "-1\n"));
+}
+
+TEST(RecipeCostGenerator, PlantedTotalIsTheAnswer) {
+  const std::vector<std::string> shapes[] = {
+      {"names=12", "wanted=4", "depth=3", "share=50"},
+      {"names=40", "wanted=8", "depth=5", "missing=40", "priced=60"},
+      {"names=200", "wanted=50", "depth=4", "low=2147480000", "high=2147483647"},
+      {"mode=chain", "depth=20", "priced=30"},
+      {"mode=doubling", "depth=12"},
+      {"mode=star", "names=30", "fanout=40", "missing=30"},
+  };
+  for (auto line : shapes) {
+    for (long long total : {0LL, 2147483648LL, 999999999999LL}) {
+      line.push_back("total=" + std::to_string(total));
+      EXPECT_TRUE(answers("recipe-cost-dfs", generated(line).text(), std::to_string(total) + "\n")) << shown(line);
+      line.pop_back();
+    }
+    // At the cap the reference reports -1, the passes the total itself.
+    line.push_back("total=1000000000000");
+    std::string test = generated(line).text();
+    EXPECT_TRUE(answers("recipe-cost-dfs", test, "-1\n")) << shown(line);
+    EXPECT_TRUE(answers("recipe-cost-passes", test, "1000000000000\n")) << shown(line);
+  }
+  // plant= is the chance of planting: some of 20 seeds plant, some do not.
+  int planted = 0;
+  for (int seed = 1; seed <= 20; seed++) {
+    std::string test = generate({"names=6", "wanted=2", "total=999999999999", "plant=50", std::to_string(seed)}).out;
+    planted += runProgram("recipe-cost-dfs", test).out == "999999999999\n";
+  }
+  EXPECT_GT(planted, 2);
+  EXPECT_LT(planted, 18);
+}
+
+TEST(RecipeCostGenerator, PriceOptionsShapeThePriceLines) {
+  // Prices within low .. high, here at the top of the 32-bit range.
+  RecipeTest test = generated({"names=300", "depth=3", "priced=50", "low=2147483000", "high=2147483647"});
+  for (const auto& [name, price] : test.prices) {
+    EXPECT_GE(price, 2147483000);
+    EXPECT_LE(price, 2147483647);
+  }
+  // reprice=100: every item priced above low has a cheaper line before its own.
+  test = generated({"names=300", "depth=3", "priced=50", "reprice=100", "low=1", "high=1000000"});
+  std::map<std::string, std::vector<long long>> lines;
+  for (const auto& [name, price] : test.prices) lines[name].push_back(price);
+  int twice = 0;
+  for (const auto& [name, prices] : lines) {
+    ASSERT_LE(prices.size(), 2u) << name;
+    if (prices.size() == 2) {
+      twice++;
+      EXPECT_LT(prices[0], prices[1]) << name;
+    } else {
+      EXPECT_EQ(prices[0], 1) << name;
+    }
+  }
+  EXPECT_GT(twice, 100);
+  // missing=100: no item at the bottom is priced, so every priced item has a recipe.
+  test = generated({"names=100", "depth=3", "missing=100", "priced=50"});
+  std::set<std::string> products;
+  for (const auto& recipe : test.recipes) products.insert(recipe.product);
+  EXPECT_FALSE(test.prices.empty());
+  for (const auto& [name, price] : test.prices) EXPECT_TRUE(products.count(name)) << name;
+}
+
+TEST(RecipeCostGenerator, RepeatAddsOccurrencesOfWantedNames) {
+  RecipeTest test = generated({"names=20", "wanted=3", "repeat=5"});
+  EXPECT_EQ(test.wanted.size(), 8u);
+  EXPECT_EQ(distinctWanted(test).size(), 3u);
+  test = generated({"mode=chain", "depth=3", "repeat=2"});
+  EXPECT_EQ(test.wanted, std::vector<std::string>(3, test.wanted[0]));
+}
+
+TEST(RecipeCostGenerator, KeepsWithinThePathBound) {
+  const std::vector<std::string> lines[] = {
+      {"names=5000", "depth=40", "share=60", "fanout=4", "wanted=20"},
+      {"names=3000", "depth=300", "share=80", "fanout=5", "total=999999999999"},
+      {"names=500", "depth=30", "share=100", "fanout=3", "paths=5000"},
+      {"mode=doubling", "depth=20", "fanout=3", "paths=12345"},
+  };
+  for (const auto& line : lines) {
+    long long bound = 1000000;
+    for (const auto& word : line)
+      if (word.starts_with("paths=")) bound = std::stoll(word.substr(6));
+    Measure size = measure(generated(line));
+    EXPECT_LE(size.paths, bound) << shown(line);
+    EXPECT_GT(size.paths, bound / 2) << shown(line);
+  }
+}
+
+TEST(RecipeCostGenerator, RefusesBadOptions) {
+  const std::vector<std::string> lines[] = {
+      {},
+      {"names=0"},
+      {"names=5001"},
+      {"names=ten"},
+      {"names=5", "names=6"},
+      {"names=5", "colour=red"},
+      {"mode=tree", "names=5"},
+      {"names=5", "depth=6"},
+      {"names=5", "wanted=6"},
+      {"names=5", "missing=101"},
+      {"names=5", "len=0"},
+      {"names=5", "len=11"},
+      {"names=100", "len=1"},
+      {"names=5", "low=10", "high=9"},
+      {"names=5", "high=2147483648"},
+      {"names=5", "low=-1", "total=10"},
+      {"names=5", "total=1000000000001"},
+      {"names=5", "wanted=0", "repeat=1"},
+      {"names=10", "entries=9"},
+      {"names=10", "depth=10", "paths=20"},
+      {"mode=chain", "depth=1414"},
+      {"mode=chain", "depth=5", "names=5"},
+      {"mode=star", "fanout=20001"},
+      {"mode=doubling", "depth=65"},
+  };
+  for (const auto& line : lines) {
+    RunResult result = generate(line);
+    EXPECT_EQ(result.exitCode, 3) << shown(line);
+    EXPECT_EQ(result.out, "") << shown(line);
+    EXPECT_TRUE(result.err.starts_with("FAIL")) << shown(line) << result.err;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// Mistake: a cycle guard that copies the path at every call, quadratic in the recipes' depth.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+// Cost of an item that cannot be obtained, and the cap of every running sum.
+long long MAX = 1000000000000LL;
+
+// Cost of item s: its recipe's sum when that is lower than its price.
+// Nothing is memoised: a shared sub-recipe is evaluated again at every use.
+// `path` holds the items above s; an item met again on it would be a cycle.
+long long dfs(std::map<std::string, std::vector<std::string>>& recipes,
+              std::map<std::string, long long>& cost, const std::string& s, std::vector<std::string> path) {
+  if (std::find(path.begin(), path.end(), s) != path.end()) return MAX;
+  path.push_back(s);
+  auto recipe = recipes.find(s);
+  if (recipe == recipes.end() || recipe->second.empty()) {
+    auto known = cost.find(s);
+    return known == cost.end() ? MAX : known->second;
+  }
+  long long sum = 0;
+  for (const std::string& t : recipe->second) sum = std::min(sum + dfs(recipes, cost, t, path), MAX);
+  auto known = cost.find(s);
+  if (known == cost.end()) known = cost.emplace(s, sum).first;
+  else known->second = std::min(known->second, sum);
+  return known->second;
+}
+
+int main() {
+  int n;
+  std::cin >> n;
+  std::vector<std::string> wanted(n);
+  std::map<std::string, long long> cost;
+  for (int i = 0; i < n; i++) {
+    std::cin >> wanted[i];
+    cost[wanted[i]] = MAX;
+  }
+
+  // A later price line for a name replaces an earlier one.
+  int m;
+  std::cin >> m;
+  for (int i = 0; i < m; i++) {
+    std::string name;
+    int price;
+    std::cin >> name >> price;
+    cost[name] = price;
+  }
+
+  // Recipe lines of one product join: it needs the ingredients of all of them.
+  int k;
+  std::cin >> k;
+  std::map<std::string, std::vector<std::string>> recipes;
+  for (int i = 0; i < k; i++) {
+    int c;
+    std::string product;
+    std::cin >> c >> product;
+    for (int j = 0; j < c; j++) {
+      std::string ingredient;
+      std::cin >> ingredient;
+      recipes[product].push_back(ingredient);
+    }
+  }
+
+  for (const auto& entry : recipes) dfs(recipes, cost, std::string(entry.first), {});
+
+  long long total = 0;
+  for (const std::string& name : wanted) total = std::min(total + cost[name], MAX);
+  if (total == MAX) total = -1;
+  printf("%lld\n", total);
+  return 0;
+}

@@ -1,7 +1,198 @@
-// Placeholder until the generator of this problem is written.
+// One test for the hub partition problem: a simple connected graph built as a
+// spanning tree of a chosen shape (or a complete bipartite graph), with
+// optional further random edges, then relabelled and reordered.
+//
+//   gen-hub-partition mode=MODE n=N [options] [seed words...]
+//
+// Options (every word also seeds rnd; words without '=' are seed words only):
+//   mode=MODE    the shape (default random):
+//                  path         1 - 2 - ... - n
+//                  star         one centre joined to every other vertex
+//                  random       vertex i hangs from one of the `window`
+//                               vertices made just before it
+//                  caterpillar  a path of `spine` vertices, every other
+//                               vertex a leg on a random spine vertex
+//                  broom        a path of `handle` vertices, every other
+//                               vertex a bristle on the handle's last one
+//                  spider       legs of `leg` vertices from one centre (the
+//                               last leg may be shorter)
+//                  bipartite    every vertex of a side of `side` vertices
+//                               joined to every vertex of the other n - side
+//                  mixed        any of these, on 1 .. n vertices, with its size
+//                               option drawn at random: for small random tests
+//   n=N          vertices, 1 .. 200000 (required); mixed: the most vertices
+//   window=W     random: 1 .. 200000, default n (a uniform tree); 1 makes a
+//                path, small values deep trees
+//   spine=S      caterpillar: 1 .. n, default n / 2
+//   handle=H     broom: 1 .. n, default n / 2
+//   leg=L        spider: 1 .. 200000, default 2
+//   side=A       bipartite: 1 .. n - 1, default n / 2
+//   extra=K      further edges between random pairs not yet joined, default 0;
+//                mixed: a random number of them, at most K (default n)
+//   labels=shuffled|natural   (shuffled) natural keeps the construction's
+//                numbers: the path runs 1, 2, ..., n, the star's centre is 1,
+//                every tree vertex has a smaller number than its children
+//   order=shuffled|natural|reversed   (shuffled) the edge lines: random order
+//                and orientation; construction order written "parent child"
+//                (further edges last); or that order backwards, written
+//                "child parent"
+//
+// The tree shapes with n = 1 print the single vertex "1 0". The whole graph has
+// at most min(n(n-1)/2, 400000) edges, the validator's bound; a command line
+// asking for more, or for a shape that n cannot hold, fails.
 #include "options.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const int MAX_N = 200000;
+const long long MAX_M = 400000;
+
+using Edge = std::pair<int, int>;  // construction numbers 0 .. n - 1, "parent child"
+
+// The shapes, in the order mode=mixed draws them; the bipartite one last, as
+// a single vertex cannot make it.
+const std::vector<std::string> shapes = {"path", "star", "random", "caterpillar", "broom", "spider", "bipartite"};
+
+// A shape and its one size option (window, spine, handle, leg or side; unused
+// by the path and the star).
+struct Shape {
+  std::string mode;
+  int n = 1;
+  int size = 0;
+};
+
+// The shape the options ask for; only its own size option is read, so that
+// options.done() refuses another shape's.
+Shape readShape(const std::string& mode, int n, Options& options) {
+  Shape shape{mode, n, 0};
+  const int half = std::max(1, n / 2);
+  if (mode == "random") shape.size = int(options.number("window", 1, MAX_N, n));
+  if (mode == "caterpillar") shape.size = int(options.number("spine", 1, n, half));
+  if (mode == "broom") shape.size = int(options.number("handle", 1, n, half));
+  if (mode == "spider") shape.size = int(options.number("leg", 1, MAX_N, 2));
+  if (mode == "bipartite") shape.size = int(options.number("side", 1, MAX_N, half));
+  return shape;
+}
+
+// mode=mixed: any shape on 1 .. most vertices, with its size option drawn
+// from all that the vertex count allows.
+Shape drawShape(int most) {
+  Shape shape;
+  shape.n = rnd.next(1, most);
+  shape.mode = shapes[size_t(rnd.next(shape.n == 1 ? 6 : 7))];
+  if (shape.mode == "bipartite") {
+    int widest = int(std::min<long long>(shape.n - 1, MAX_M / (shape.n - 1)));
+    shape.size = rnd.next(1, widest);
+  } else if (shape.mode != "path" && shape.mode != "star") {
+    shape.size = rnd.next(1, shape.n);
+  }
+  return shape;
+}
+
+// The edges of the shape, each "parent child" in construction numbers: a
+// tree rooted at 0 in which every parent is made before its child, or the
+// complete bipartite graph side by side.
+std::vector<Edge> shapeEdges(const Shape& shape) {
+  const int n = shape.n, size = shape.size;
+  std::vector<Edge> edges;
+  if (shape.mode == "bipartite") {
+    if (size >= n) quitf(_fail, "side=%d: the other side of n=%d vertices would be empty", size, n);
+    if (1LL * size * (n - size) > MAX_M)
+      quitf(_fail, "side=%d, n=%d: %lld edges are over %lld", size, n, 1LL * size * (n - size), MAX_M);
+    for (int a = 0; a < size; a++)
+      for (int b = size; b < n; b++) edges.push_back({a, b});
+    return edges;
+  }
+  for (int i = 1; i < n; i++) {
+    int parent = 0;  // the star's
+    if (shape.mode == "path") parent = i - 1;
+    if (shape.mode == "random") parent = rnd.next(std::max(0, i - size), i - 1);
+    if (shape.mode == "caterpillar") parent = i < size ? i - 1 : rnd.next(0, size - 1);
+    if (shape.mode == "broom") parent = i < size ? i - 1 : size - 1;
+    if (shape.mode == "spider") parent = (i - 1) % size == 0 ? 0 : i - 1;
+    edges.push_back({parent, i});
+  }
+  return edges;
+}
+
+long long pairKey(int a, int b) { return 1LL * std::min(a, b) * MAX_N + std::max(a, b); }
+
+// `count` further edges between pairs that no edge of `edges` joins yet,
+// appended to it. Small graphs draw from the list of every free pair, so that
+// even a nearly complete graph is made at once; larger ones redraw a taken
+// pair, which the edge bound keeps rare there.
+void addFurtherEdges(std::vector<Edge>& edges, int n, long long count) {
+  if (count == 0) return;
+  std::unordered_set<long long> taken;
+  for (auto [a, b] : edges) taken.insert(pairKey(a, b));
+  if (1LL * n * (n - 1) / 2 <= 4 * MAX_M) {
+    std::vector<Edge> open;
+    for (int a = 0; a < n; a++)
+      for (int b = a + 1; b < n; b++)
+        if (!taken.count(pairKey(a, b))) open.push_back({a, b});
+    shuffle(open.begin(), open.end());
+    edges.insert(edges.end(), open.begin(), open.begin() + count);
+    return;
+  }
+  for (long long k = 0; k < count; k++) {
+    int a = rnd.next(0, n - 1), b = rnd.next(0, n - 1);
+    while (a == b || taken.count(pairKey(a, b))) {
+      a = rnd.next(0, n - 1);
+      b = rnd.next(0, n - 1);
+    }
+    taken.insert(pairKey(a, b));
+    edges.push_back({std::min(a, b), std::max(a, b)});
+  }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
-  quitf(_fail, "not written yet");
+  Options options(argc, argv);
+  std::string mode = options.choice(
+      "mode", {"path", "star", "random", "caterpillar", "broom", "spider", "bipartite", "mixed"}, "random");
+  int n = int(options.number("n", 1, MAX_N));
+  long long extra = options.number("extra", 0, MAX_M, -1);  // -1: not given
+  std::string labels = options.choice("labels", {"shuffled", "natural"}, "shuffled");
+  std::string order = options.choice("order", {"shuffled", "natural", "reversed"}, "shuffled");
+  Shape shape = mode == "mixed" ? drawShape(n) : readShape(mode, n, options);
+  options.done();
+  n = shape.n;
+
+  std::vector<Edge> edges = shapeEdges(shape);
+  long long room = std::min(1LL * n * (n - 1) / 2, MAX_M) - (long long)edges.size();
+  if (mode == "mixed") {
+    extra = rnd.next(0LL, std::min(room, extra == -1 ? n : extra));
+  } else if (extra == -1) {
+    extra = 0;
+  } else if (extra > room) {
+    quitf(_fail, "extra=%lld: only %lld further edges fit beside the %d of the shape", extra, room,
+          int(edges.size()));
+  }
+  addFurtherEdges(edges, n, extra);
+
+  std::vector<int> label(n);
+  for (int i = 0; i < n; i++) label[i] = i + 1;
+  if (labels == "shuffled") shuffle(label.begin(), label.end());
+
+  if (order == "shuffled") {
+    shuffle(edges.begin(), edges.end());
+    for (auto& edge : edges)
+      if (rnd.next(2) == 1) std::swap(edge.first, edge.second);
+  } else if (order == "reversed") {
+    std::reverse(edges.begin(), edges.end());
+    for (auto& edge : edges) std::swap(edge.first, edge.second);
+  }
+
+  std::string out = std::to_string(n) + " " + std::to_string(edges.size()) + "\n";
+  for (auto [a, b] : edges) out += std::to_string(label[a]) + " " + std::to_string(label[b]) + "\n";
+  std::fwrite(out.data(), 1, out.size(), stdout);
 }

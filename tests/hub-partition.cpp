@@ -1,14 +1,18 @@
 // Hub partition: exact splits on hand-made graphs, the checker's verdicts on
-// valid and faulty answers, and the solution's splits on random, very deep
-// and very large graphs, judged by the checker.
+// valid and faulty answers, the solution's splits on random, very deep and
+// very large graphs, judged by the checker, and the package's generator of
+// the problem's tests.
 #include "run.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -275,6 +279,265 @@ TEST(HubPartitionChecker, JudgesAnswers) {
   for (const auto& c : cases) {
     Judgement judgement = judge(scratch, c.input, c.output, c.answer);
     EXPECT_EQ(judgement.verdict, c.verdict) << c.what << ": " << judgement.reason;
+  }
+}
+
+}  // namespace
+
+// The package's generator gen-hub-partition: the same command line prints the
+// same test, every mode prints its shape (exactly, where nothing is drawn),
+// every output passes the validator, and bad command lines are refused.
+namespace {
+
+const char* const generator = "gen-hub-partition";
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> result;
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+package::RunResult generate(const std::string& line) {
+  return package::runProgram(generator, "", {.args = words(line)});
+}
+
+// The generator's output for a command line that must work.
+std::string generated(const std::string& line) {
+  package::RunResult result = generate(line);
+  EXPECT_TRUE(result.exitedCleanly() && result.err.empty())
+      << line << ": exit code " << result.exitCode << ", signal " << result.signal << ", stderr: " << result.err;
+  return result.out;
+}
+
+Graph parsed(const std::string& text) {
+  std::istringstream in(text);
+  Graph graph;
+  size_t m = 0;
+  in >> graph.n >> m;
+  graph.edges.resize(m);
+  for (auto& [a, b] : graph.edges) in >> a >> b;
+  return graph;
+}
+
+std::vector<int> degrees(const Graph& graph) {
+  std::vector<int> degree(graph.n + 1, 0);
+  for (auto [a, b] : graph.edges) {
+    degree[a]++;
+    degree[b]++;
+  }
+  return degree;
+}
+
+// Side 0 or 1 of every vertex by a breadth-first search from vertex 1, or
+// nothing when some edge joins two vertices of one side (or the graph is not
+// connected).
+std::optional<std::vector<int>> twoSides(const Graph& graph) {
+  std::vector<std::vector<int>> next(graph.n + 1);
+  for (auto [a, b] : graph.edges) {
+    next[a].push_back(b);
+    next[b].push_back(a);
+  }
+  std::vector<int> side(graph.n + 1, -1);
+  std::vector<int> queue = {1};
+  side[1] = 0;
+  for (size_t at = 0; at < queue.size(); at++) {
+    for (int u : next[queue[at]]) {
+      if (side[u] == side[queue[at]]) return std::nullopt;
+      if (side[u] == -1) {
+        side[u] = 1 - side[queue[at]];
+        queue.push_back(u);
+      }
+    }
+  }
+  if (static_cast<int>(queue.size()) != graph.n) return std::nullopt;
+  return side;
+}
+
+// A tree whose vertices of degree two or more form a path: a caterpillar
+// (a path and a star are caterpillars too). The validator checks that the
+// graph is connected, so n - 1 edges make it a tree.
+bool isCaterpillar(const Graph& graph) {
+  if (static_cast<int>(graph.edges.size()) != graph.n - 1) return false;
+  std::vector<int> degree = degrees(graph);
+  std::vector<int> inner(graph.n + 1, 0);  // degree among the inner vertices
+  int vertices = 0, edges = 0;
+  for (int v = 1; v <= graph.n; v++) vertices += degree[v] >= 2;
+  for (auto [a, b] : graph.edges) {
+    if (degree[a] < 2 || degree[b] < 2) continue;
+    edges++;
+    if (++inner[a] > 2 || ++inner[b] > 2) return false;
+  }
+  return vertices == 0 || edges == vertices - 1;
+}
+
+bool isPath(const Graph& graph) {
+  std::vector<int> degree = degrees(graph);
+  return static_cast<int>(graph.edges.size()) == graph.n - 1 &&
+         std::all_of(degree.begin(), degree.end(), [](int d) { return d <= 2; });
+}
+
+int countOf(const std::vector<int>& degree, int value) {
+  return static_cast<int>(std::count(degree.begin() + 1, degree.end(), value));
+}
+
+// Where nothing is drawn, natural labels and order give exact bytes.
+TEST(HubPartitionGenerator, PrintsFixedShapesExactly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mode=path n=1", "1 0\n"},
+      {"mode=star n=1 extra=0", "1 0\n"},
+      {"mode=path n=4 labels=natural order=natural", "4 3\n1 2\n2 3\n3 4\n"},
+      {"mode=path n=4 labels=natural order=reversed", "4 3\n4 3\n3 2\n2 1\n"},
+      {"mode=star n=4 labels=natural order=natural", "4 3\n1 2\n1 3\n1 4\n"},
+      {"mode=broom n=6 handle=3 labels=natural order=natural", "6 5\n1 2\n2 3\n3 4\n3 5\n3 6\n"},
+      {"mode=broom n=3 handle=1 labels=natural order=natural", "3 2\n1 2\n1 3\n"},
+      {"mode=spider n=7 labels=natural order=natural", "7 6\n1 2\n2 3\n1 4\n4 5\n1 6\n6 7\n"},
+      {"mode=spider n=6 leg=3 labels=natural order=natural", "6 5\n1 2\n2 3\n3 4\n1 5\n5 6\n"},
+      {"mode=caterpillar n=3 spine=3 labels=natural order=natural", "3 2\n1 2\n2 3\n"},
+      {"mode=random n=4 window=1 labels=natural order=natural", "4 3\n1 2\n2 3\n3 4\n"},
+      {"mode=bipartite n=5 side=2 labels=natural order=natural", "5 6\n1 3\n1 4\n1 5\n2 3\n2 4\n2 5\n"},
+      {"mode=bipartite n=3 side=2 labels=natural order=reversed", "3 2\n3 2\n3 1\n"},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(generated(line), expected) << line;
+}
+
+TEST(HubPartitionGenerator, SameCommandLineSameTestAnotherSeedAnotherTest) {
+  const char* const lines[] = {
+      "mode=random n=50",         "mode=path n=50",         "mode=star n=50",
+      "mode=caterpillar n=50",    "mode=broom n=50",        "mode=spider n=50 leg=3",
+      "mode=bipartite n=20",      "mode=random n=50 extra=40 labels=natural order=natural",
+      "mode=mixed n=50",
+  };
+  for (const char* line : lines) {
+    std::string test = generated(line);
+    EXPECT_EQ(generated(line), test) << line;
+    EXPECT_NE(generated(std::string(line) + " 2"), test) << line;
+  }
+}
+
+// Each mode's shape, checked on the output over a few seeds.
+TEST(HubPartitionGenerator, ModesMakeTheirShapes) {
+  struct Shape {
+    const char* line;
+    std::function<testing::AssertionResult(const Graph&)> holds;
+  };
+  auto check = [](bool ok, const char* what) {
+    return ok ? testing::AssertionSuccess() : testing::AssertionFailure() << what;
+  };
+  const Shape shapes[] = {
+      {"mode=path n=40", [&](const Graph& g) { return check(g.n == 40 && isPath(g), "not a path of 40"); }},
+      {"mode=star n=40",
+       [&](const Graph& g) { return check(g.edges.size() == 39 && countOf(degrees(g), 39) == 1, "not a star"); }},
+      {"mode=random n=40 window=1", [&](const Graph& g) { return check(isPath(g), "window 1 is not a path"); }},
+      // Natural labels: vertex i hangs from one of the 3 vertices before it.
+      {"mode=random n=40 window=3 labels=natural order=natural",
+       [&](const Graph& g) {
+         bool ok = g.edges.size() == 39;
+         for (int i = 2; ok && i <= 40; i++) {
+           auto [parent, child] = g.edges[static_cast<size_t>(i - 2)];
+           ok = child == i && parent >= std::max(1, i - 3) && parent < i;
+         }
+         return check(ok, "a vertex hangs from outside the window");
+       }},
+      {"mode=caterpillar n=40", [&](const Graph& g) { return check(isCaterpillar(g), "not a caterpillar"); }},
+      {"mode=caterpillar n=40 spine=10 labels=natural order=natural",
+       [&](const Graph& g) {
+         bool ok = isCaterpillar(g);
+         for (int i = 2; ok && i <= 40; i++) {
+           auto [parent, child] = g.edges[static_cast<size_t>(i - 2)];
+           ok = child == i && (i <= 10 ? parent == i - 1 : parent <= 10);
+         }
+         return check(ok, "legs not on the spine 1 .. 10");
+       }},
+      {"mode=broom n=40 handle=15",
+       [&](const Graph& g) {
+         std::vector<int> degree = degrees(g);
+         return check(isCaterpillar(g) && countOf(degree, 26) == 1 && countOf(degree, 1) == 26,
+                      "not a handle of 15 with 25 bristles");
+       }},
+      {"mode=spider n=40 leg=4",
+       [&](const Graph& g) {
+         std::vector<int> degree = degrees(g);
+         return check(g.edges.size() == 39 && countOf(degree, 10) == 1 && countOf(degree, 1) == 10 &&
+                          countOf(degree, 2) == 29,
+                      "not 10 legs from one centre");
+       }},
+      {"mode=bipartite n=40 side=7",
+       [&](const Graph& g) {
+         auto side = twoSides(g);
+         int first = side ? static_cast<int>(std::count(side->begin() + 1, side->end(), 0)) : 0;
+         bool ok = side && (first == 7 || first == 33) && g.edges.size() == 7 * 33;
+         return check(ok, "not the complete bipartite graph of sides 7 and 33");
+       }},
+      {"mode=path n=40 extra=25", [&](const Graph& g) { return check(g.edges.size() == 64, "not 39 + 25 edges"); }},
+      {"mode=path n=10 extra=36", [&](const Graph& g) { return check(g.edges.size() == 45, "not complete"); }},
+      {"mode=mixed n=12", [&](const Graph& g) { return check(g.n >= 1 && g.n <= 12, "n outside 1 .. 12"); }},
+  };
+  for (const Shape& shape : shapes) {
+    for (int seed = 1; seed <= (PACKAGE_SANITIZE ? 2 : 5); seed++) {
+      std::string line = std::string(shape.line) + " " + std::to_string(seed);
+      std::string test = generated(line);
+      package::RunResult valid = package::runProgram("hub-partition-validator", test);
+      ASSERT_TRUE(valid.exitCode == 0 && valid.err.empty()) << line << ": " << valid.err;
+      EXPECT_TRUE(shape.holds(parsed(test))) << line << ":\n" << shown(test);
+    }
+  }
+}
+
+// The canonical layout (checked by the validator, with the graph simple and
+// connected) on many small tests of every mode and order, and at the bounds.
+TEST(HubPartitionGenerator, TestsPassTheValidator) {
+  std::vector<std::string> lines;
+  for (int seed = 1; seed <= (PACKAGE_SANITIZE ? 30 : 120); seed++) {
+    const char* order[] = {"order=shuffled", "order=natural", "order=reversed"};
+    const char* labels[] = {"labels=shuffled", "labels=natural"};
+    lines.push_back("mode=mixed n=15 " + std::string(order[seed % 3]) + " " + labels[seed / 3 % 2] + " " +
+                    std::to_string(seed));
+  }
+  for (const char* line : {"mode=bipartite n=200000 side=2", "mode=random n=894 extra=398278",
+                           "mode=path n=200000 extra=200001 labels=natural order=natural",
+                           "mode=spider n=200000 leg=200000", "mode=broom n=200000 handle=1 order=reversed"}) {
+    if (!PACKAGE_SANITIZE) lines.push_back(line);
+  }
+  for (const std::string& line : lines) {
+    std::string test = generated(line);
+    package::RunResult valid = package::runProgram("hub-partition-validator", test);
+    EXPECT_TRUE(valid.exitCode == 0 && valid.err.empty()) << line << ": " << valid.err;
+  }
+}
+
+TEST(HubPartitionGenerator, RefusesBadCommandLines) {
+  const char* const lines[] = {
+      "",                                    // n is required
+      "mode=random",                         // n is required
+      "mode=tree n=5",                       // no such mode
+      "n=0",                                 // too few vertices
+      "n=200001",                            // too many vertices
+      "n=five",                              // not a number
+      "n=5 n=6",                             // given twice
+      "n=5 seed=3",                          // no such option
+      "mode=path n=5 window=2",              // another mode's option
+      "mode=star n=5 leg=2",                 // another mode's option
+      "mode=mixed n=5 side=2",               // mixed draws its own sizes
+      "mode=random n=5 window=0",            // empty window
+      "mode=caterpillar n=5 spine=6",        // spine longer than the graph
+      "mode=broom n=5 handle=0",             // no handle
+      "mode=spider n=5 leg=0",               // legs of no vertex
+      "mode=bipartite n=5 side=5",           // other side empty
+      "mode=bipartite n=1",                  // one vertex has no two sides
+      "mode=bipartite n=1300 side=650",      // 422500 edges
+      "mode=path n=5 extra=7",               // 4 + 7 edges over 10 pairs
+      "mode=path n=1000 extra=399002",       // 400001 edges
+      "mode=path n=5 extra=-1",              // negative
+      "mode=path n=5 labels=sorted",         // no such labelling
+      "mode=path n=5 order=random",          // no such order
+      "=5 n=5",                              // option without a name
+  };
+  for (const char* line : lines) {
+    package::RunResult result = generate(line);
+    EXPECT_EQ(result.exitCode, 3) << "'" << line << "'";
+    EXPECT_EQ(result.out, "") << "'" << line << "'";
+    EXPECT_TRUE(result.err.starts_with("FAIL")) << "'" << line << "': " << result.err;
   }
 }
 

@@ -1,19 +1,24 @@
 // Row orientation validator. The canonical layout:
 //
-//   n m                    1 <= n <= 1003, m >= 1, n * m <= 200000
+//   n m                    1 <= n <= 1003, m >= 1, n * m <= 100000
 //   n lines of m values    each value in the signed 32-bit range
 //
 // The row count is bounded by the fixed per-row arrays of the hash container
 // solution, and a row of length 0 would be indexed outside itself there. The
-// row length has no bound of its own in the solutions; 200000 values in all
-// keep the reference, which makes one ordered-map entry per value, within a
-// fifth of the time limit (a table of 1003 x 1000 values takes it 2 s).
+// row length has no bound of its own in the solutions. The bound on all
+// values is set by the hash container solution: its hash of an int is the
+// int itself, so a table whose values are all multiples of the containers'
+// last bucket count puts every value of a pair of columns into one bucket,
+// and its time grows as n * (n * m). At 100000 values such a table takes it
+// about 0.6 s, under a third of the 2 s limit (0.8 s on a busy machine);
+// twice as many values would take it past half the limit. The reference
+// takes about 0.2 s at 100000 values.
 #include "validator.h"
 
 #include <climits>
 
 const int MAX_ROWS = 1003;
-const long long MAX_VALUES = 200000;
+const long long MAX_VALUES = 100000;
 
 int main() {
   validator::Input in;

@@ -1,7 +1,9 @@
 // Row orientation: exact answers of the four solutions on hand-made tests,
 // the reference and the hash-container solution against a brute force over
 // every choice of reversed rows, the two single-limit alternatives against
-// the reference, and the checker on valid and invalid answers of every kind.
+// the reference, the checker on valid and invalid answers of every kind, and
+// the generator's tables: deterministic, valid, and of the structure each
+// mode and break promises.
 #include "run.h"
 
 #include <algorithm>
@@ -504,6 +506,317 @@ TEST(RowOrientationChecker, JudgesAnswersOfEveryKind) {
   };
   CheckerFiles files;
   for (const auto& c : cases) EXPECT_TRUE(files.judges(c.input, c.output, c.answer, c.verdict)) << c.what;
+}
+
+// ---------------------------------------------------------------------------
+// The generator: every table it prints passes the validator, and each mode
+// and break has the structure it promises.
+
+const char* const generator = "gen-row-orientation";
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> result;
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+package::RunResult generate(const std::string& line) {
+  return package::runProgram(generator, "", {.args = words(line)});
+}
+
+Table parseTable(const std::string& text) {
+  std::istringstream in(text);
+  Table table;
+  in >> table.n >> table.m;
+  table.rows.assign(table.n, std::vector<int>(table.m));
+  for (auto& row : table.rows)
+    for (int& x : row) in >> x;
+  return table;
+}
+
+// The output of the generator's run for `line`, which the validator must
+// accept.
+std::string validated(const std::string& line, const package::RunResult& result) {
+  EXPECT_TRUE(result.exitedCleanly()) << line << ": exit " << result.exitCode << ", " << result.err;
+  package::RunResult verdict = package::runProgram("row-orientation-validator", result.out);
+  EXPECT_EQ(verdict.exitCode, 0) << line << ": " << verdict.err;
+  EXPECT_EQ(verdict.err, "") << line;
+  return result.out;
+}
+
+std::string generatedText(const std::string& line) { return validated(line, generate(line)); }
+
+Table generatedTable(const std::string& line) { return parseTable(generatedText(line)); }
+
+// Where each value sits within the mirrored pair of columns c, m - 1 - c:
+// (row, column) of every occurrence.
+std::map<int, std::vector<std::pair<int, int>>> placesInPair(const Table& table, int c) {
+  std::map<int, std::vector<std::pair<int, int>>> places;
+  int d = table.m - 1 - c;
+  for (int r = 0; r < table.n; r++) {
+    places[table.rows[r][c]].push_back({r, c});
+    if (d != c) places[table.rows[r][d]].push_back({r, d});
+  }
+  return places;
+}
+
+// The rows that share a value within a mirrored pair of columns, one entry
+// per shared value, in a table where no value occurs more than twice there.
+std::vector<std::pair<int, int>> ties(const Table& table) {
+  std::vector<std::pair<int, int>> tied;
+  for (int c = 0; c + c <= table.m - 1; c++)
+    for (const auto& [value, places] : placesInPair(table, c))
+      if (places.size() == 2 && places[0].first != places[1].first) tied.push_back({places[0].first, places[1].first});
+  return tied;
+}
+
+int mostInPair(const Table& table) {
+  size_t most = 0;
+  for (int c = 0; c + c <= table.m - 1; c++)
+    for (const auto& [value, places] : placesInPair(table, c)) most = std::max(most, places.size());
+  return static_cast<int>(most);
+}
+
+// The reference's answer on a large table: "Yes" must come with rows that
+// the checker accepts (it checks them against the table by itself).
+testing::AssertionResult solvedByReference(const std::string& input, CheckerFiles& files) {
+  package::RunResult reference = package::runProgram(maps, input);
+  if (!reference.out.starts_with("Yes")) return testing::AssertionFailure() << "the reference printed " << reference.out;
+  return files.judges(input, reference.out, reference.out, 0);
+}
+
+TEST(RowOrientationGenerator, SameCommandLineSameTestAnotherSeedAnotherTest) {
+  const char* const lines[] = {
+      "mode=random n=6 m=5 values=4",       "mode=planted n=30 m=7",
+      "mode=chain n=30 m=7",                "mode=chain n=30 m=7 break=cycle",
+      "mode=planted n=30 m=7 break=column", "mode=mixed n=7 m=6 sizes=upto",
+  };
+  for (const char* line : lines) {
+    std::string first = generatedText(line);
+    EXPECT_EQ(generatedText(line), first) << line;
+    EXPECT_NE(generatedText(std::string(line) + " 2"), first) << line;
+  }
+}
+
+TEST(RowOrientationGenerator, RandomTablesDrawFromTheirPool) {
+  std::set<int> seen;
+  for (int seed = 1; seed <= 20; seed++) {
+    Table table = generatedTable("mode=random n=9 m=4 values=3 low=-5 step=10 " + std::to_string(seed));
+    ASSERT_EQ(table.n, 9);
+    ASSERT_EQ(table.m, 4);
+    for (const auto& row : table.rows) seen.insert(row.begin(), row.end());
+  }
+  EXPECT_EQ(seen, (std::set<int>{-5, 5, 15}));
+}
+
+// Small planted tables against the brute force, a large one through the
+// reference and the checker. With as many values as rows, every value sits
+// in every column of the hidden table, so twice in each mirrored pair.
+TEST(RowOrientationGenerator, PlantedTablesAreSolvable) {
+  for (int seed = 1; seed <= 30; seed++) {
+    for (const char* options : {"n=7 m=5", "n=6 m=4 values=9"}) {
+      Table table = generatedTable(std::string("mode=planted ") + options + " " + std::to_string(seed));
+      EXPECT_NE(oracle(table), "No\n") << options << " " << seed << ":\n" << table.text();
+    }
+  }
+  std::string line = PACKAGE_SANITIZE ? "mode=planted n=300 m=11" : "mode=planted n=1003 m=99";
+  std::string input = generatedText(line);
+  Table table = parseTable(input);
+  for (int c = 0; c + c <= table.m - 1; c++) {
+    auto places = placesInPair(table, c);
+    EXPECT_EQ(static_cast<int>(places.size()), table.n) << "pair " << c;
+    for (const auto& [value, at] : places) ASSERT_EQ(at.size(), c + c == table.m - 1 ? 1u : 2u) << value;
+  }
+  CheckerFiles files;
+  EXPECT_TRUE(solvedByReference(input, files)) << line;
+}
+
+// A chain ties rows 1..n into one path: n - 1 shared values, each row tied
+// to at most two others, every other value found nowhere else.
+TEST(RowOrientationGenerator, ChainsTieAllRowsIntoOnePath) {
+  CheckerFiles files;
+  for (const char* line : {"mode=chain n=200 m=6", "mode=chain n=300 m=2 3", "mode=chain n=50 m=9 low=-2147483648 step=9"}) {
+    std::string input = generatedText(line);
+    Table table = parseTable(input);
+    auto tied = ties(table);
+    ASSERT_EQ(static_cast<int>(tied.size()), table.n - 1) << line;
+    std::map<int, int> count;
+    for (const auto& row : table.rows)
+      for (int x : row) count[x]++;
+    EXPECT_EQ(count.size(), static_cast<size_t>(table.n) * table.m - (table.n - 1)) << line;
+
+    std::vector<int> degree(table.n), leader(table.n);
+    std::iota(leader.begin(), leader.end(), 0);
+    auto find = [&](int r) {
+      while (leader[r] != r) r = leader[r];
+      return r;
+    };
+    for (auto [r, s] : tied) {
+      degree[r]++;
+      degree[s]++;
+      leader[find(r)] = find(s);
+    }
+    EXPECT_LE(*std::max_element(degree.begin(), degree.end()), 2) << line;
+    for (int r = 0; r < table.n; r++) EXPECT_EQ(find(r), find(0)) << line << ": row " << r + 1 << " is apart";
+    EXPECT_TRUE(solvedByReference(input, files)) << line;
+  }
+  for (int seed = 1; seed <= 20; seed++) {
+    Table table = generatedTable("mode=chain n=7 m=4 " + std::to_string(seed));
+    EXPECT_NE(oracle(table), "No\n") << seed << ":\n" << table.text();
+  }
+}
+
+// Every break leaves a table with no valid choice of rows and the shape it
+// names, and the solution that leaves out the matching limit or check takes
+// it for solvable: three rows in one column fool the solution without the
+// column limit; three occurrences spread over a pair, or a row holding a
+// shared value at both ends, the one without the pair limit; an odd cycle
+// within the limits, the one that never checks its colouring.
+struct BreakCase {
+  const char* options;
+  const char* fooled;   // the solution that must answer "Yes"
+  bool always;          // false: only where the hidden orientations allow it
+};
+
+void checkBrokenShape(const std::string& kind, const Table& table, const std::string& what) {
+  bool found = false;
+  for (int c = 0; c + c <= table.m - 1; c++) {
+    for (const auto& [value, places] : placesInPair(table, c)) {
+      int d = table.m - 1 - c;
+      int left = 0, right = 0;
+      std::set<int> rows;
+      for (auto [r, col] : places) {
+        (col == c ? left : right)++;
+        rows.insert(r);
+      }
+      if (kind == "column") found = found || (c != d && std::max(left, right) == 3 && std::min(left, right) == 0);
+      if (kind == "pair") found = found || (c == d ? left == 2 : std::max(left, right) == 2 && left + right == 3);
+      if (kind == "ends") found = found || (c != d && left + right == 3 && rows.size() == 2);
+    }
+  }
+  if (kind == "cycle") found = mostInPair(table) <= 2;
+  EXPECT_TRUE(found) << what << ": no trace of break=" << kind << "\n" << table.text();
+}
+
+TEST(RowOrientationGenerator, BreaksMakeTablesUnsolvableAsTheySay) {
+  const BreakCase cases[] = {
+      {"mode=planted n=7 m=4 break=column", noColumnLimit, true},
+      {"mode=chain n=7 m=2 break=column", noColumnLimit, true},
+      {"mode=planted n=7 m=5 break=pair", noPairLimit, false},
+      {"mode=chain n=7 m=3 break=pair", noPairLimit, false},
+      {"mode=planted n=6 m=1 break=pair", noPairLimit, false},
+      {"mode=planted n=7 m=4 break=ends", noPairLimit, true},
+      {"mode=chain n=7 m=4 break=ends", "row-orientation-rows-not-occurrences", true},
+      {"mode=chain n=7 m=4 break=cycle", "row-orientation-no-cycle-check", true},
+      {"mode=chain n=2 m=5 break=cycle", "row-orientation-no-cycle-check", true},
+  };
+  for (const auto& c : cases) {
+    std::string options = c.options;
+    std::string kind = options.substr(options.rfind('=') + 1);
+    int fooled = 0, tables = 0, seeds = PACKAGE_SANITIZE ? 6 : 15;
+    for (int seed = 1; seed <= seeds; seed++) {
+      std::string line = options + " " + std::to_string(seed);
+      package::RunResult result = generate(line);
+      if (result.exitCode == 3) continue;  // no place for the break in this table
+      Table table = parseTable(validated(line, result));
+      tables++;
+      EXPECT_EQ(oracle(table), "No\n") << line << ":\n" << table.text();
+      checkBrokenShape(kind, table, line);
+      if (package::runProgram(c.fooled, table.text()).out.starts_with("Yes")) fooled++;
+    }
+    EXPECT_GE(tables, seeds * 4 / 5) << options;
+    EXPECT_GE(fooled, c.always ? tables : tables * 4 / 5) << options << ": " << c.fooled;
+  }
+}
+
+// The same on tables at full size, checked through the reference.
+TEST(RowOrientationGenerator, BreaksHoldOnLargeTables) {
+  const BreakCase cases[] = {
+      {"mode=planted n=1003 m=10 break=column", noColumnLimit, true},
+      {"mode=planted n=1003 m=11 break=pair", noPairLimit, true},
+      {"mode=planted n=1003 m=1 break=pair", noPairLimit, true},
+      {"mode=planted n=1003 m=10 break=ends", "row-orientation-rows-not-occurrences", true},
+      {"mode=chain n=1003 m=8 break=cycle", "row-orientation-no-cycle-check", true},
+  };
+  for (const auto& c : cases) {
+    std::string options = c.options;
+    Table table = generatedTable(options);
+    checkBrokenShape(options.substr(options.rfind('=') + 1), table, options);
+    EXPECT_EQ(package::runProgram(maps, table.text()).out, "No\n") << options;
+    EXPECT_TRUE(package::runProgram(c.fooled, table.text()).out.starts_with("Yes")) << options << ": " << c.fooled;
+  }
+}
+
+TEST(RowOrientationGenerator, LowAndStepPlaceTheValues) {
+  Table collide = generatedTable(PACKAGE_SANITIZE ? "mode=planted n=200 m=9 values=900000 low=0 step=2357"
+                                                  : "mode=planted n=1003 m=99 values=900000 low=0 step=2357");
+  for (const auto& row : collide.rows)
+    for (int x : row) ASSERT_EQ(x % 2357, 0);
+
+  Table extremes = generatedTable("mode=planted n=2 m=40 values=2 low=-2147483648 step=4294967295");
+  std::set<int> values;
+  for (const auto& row : extremes.rows) values.insert(row.begin(), row.end());
+  EXPECT_EQ(values, (std::set<int>{INT_MIN, INT_MAX}));
+  EXPECT_NE(oracle(Table{2, 6, {{INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX},
+                                {INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX}}}),
+            "No\n");
+
+  Table top = generatedTable("mode=planted n=1 m=500 values=1 low=2147483647");
+  EXPECT_EQ(top.rows[0], std::vector<int>(500, INT_MAX));
+}
+
+// sizes=upto draws the counts; mode=mixed draws every kind of table, of
+// both verdicts, from one command line.
+TEST(RowOrientationGenerator, MixedSmallTablesCoverBothVerdicts) {
+  std::set<int> ns, ms;
+  int solvable = 0, tables = 60;
+  for (int seed = 1; seed <= tables; seed++) {
+    Table table = generatedTable("mode=mixed n=7 m=6 sizes=upto " + std::to_string(seed));
+    ASSERT_TRUE(table.n >= 1 && table.n <= 7 && table.m >= 1 && table.m <= 6) << seed;
+    ns.insert(table.n);
+    ms.insert(table.m);
+    if (oracle(table) != "No\n") solvable++;
+  }
+  EXPECT_EQ(ns.size(), 7u);
+  EXPECT_EQ(ms.size(), 6u);
+  EXPECT_GT(solvable, tables / 5);
+  EXPECT_LT(solvable, tables * 4 / 5);
+}
+
+TEST(RowOrientationGenerator, RefusesBadOptions) {
+  const char* const lines[] = {
+      "",                                         // n and m are required
+      "mode=random m=5",                          // n missing
+      "mode=random n=0 m=5",                      // below 1
+      "mode=random n=1004 m=1",                   // more rows than the fixed arrays hold
+      "mode=random n=1003 m=100",                 // n * m above 100000
+      "mode=random n=1 m=100001",                 // m above 100000
+      "mode=random n=5 m=5 m=6",                  // given twice
+      "mode=planted n=5 m=5 mode=chain",          // given twice
+      "mode=spiral n=5 m=5",                      // no such mode
+      "mode=random n=5 m=5 break=pair",           // random tables have no break
+      "mode=chain n=5 m=5 values=9",              // chains draw their own values
+      "mode=planted n=5 m=5 values=4",            // fewer values than rows
+      "mode=planted n=5 m=5 break=twist",         // no such break
+      "mode=random n=5 m=5 values=0",             // empty pool
+      "mode=random n=5 m=5 values=3 low=2147483646",  // 2147483646 + 2 exceeds int
+      "mode=random n=5 m=5 values=2 low=-2147483648 step=4294967296",
+      "mode=random n=5 m=5 step=0",
+      "mode=random n=5 m=5 sizes=some",
+      "mode=random n=5 m=5 seed=3",               // misspelt options are not seed words
+      "mode=random n=x m=5",
+      "mode=chain n=5 m=3 break=cycle",           // an odd cycle needs m >= 4
+      "mode=chain n=1 m=6 break=cycle",           // and two rows
+      "mode=planted n=2 m=4 break=column",        // three rows in a column need three rows
+      "mode=planted n=5 m=4 values=1000000 break=ends",  // no value shared by two rows
+  };
+  for (const char* line : lines) {
+    package::RunResult result = generate(line);
+    EXPECT_EQ(result.exitCode, 3) << "'" << line << "'";
+    EXPECT_EQ(result.out, "") << "'" << line << "'";
+    EXPECT_TRUE(result.err.starts_with("FAIL")) << "'" << line << "': " << result.err;
+  }
 }
 
 }  // namespace

@@ -1,19 +1,30 @@
 // Validator of the grid downscaling tests. The canonical layout:
 //
-//   n m                    1 <= n, 1 <= m, both signed 32-bit
+//   n m                    1 <= n, m <= 1,000,000 and n * m <= 4,000,000
 //   row 1                  n lines of exactly m cells each, a cell being any
 //   ...                    printable character other than the blank
 //   row n
 #include "validator.h"
 
-#include <climits>
 #include <string>
+
+// The reference keeps every row and every column as a string of its own: a
+// grid of 4,000,000 one-cell rows costs it 0.7 s of CPU and 140 MiB in 32-byte
+// string headers alone, so a side stays at most 1,000,000 (0.25 s at most).
+const long long maxSide = 1000000;
+// The grid is held twice (rows and columns); 4,000,000 cells keep every
+// solution's tables well inside the memory limit.
+const long long maxCells = 4000000;
 
 int main() {
   validator::Input in;
-  int n = static_cast<int>(in.integer("n", 1, INT_MAX));
+  int n = static_cast<int>(in.integer("n", 1, maxSide));
   in.space();
-  int m = static_cast<int>(in.integer("m", 1, INT_MAX));
+  int m = static_cast<int>(in.integer("m", 1, maxSide));
+  if (static_cast<long long>(n) * m > maxCells) {
+    in.fail("n * m = " + std::to_string(static_cast<long long>(n) * m) + " cells is more than " +
+            std::to_string(maxCells));
+  }
   in.eoln();
   for (int i = 0; i < n; i++) {
     // A row is one word: its cells hold no blank, and it is exactly m long.

@@ -1,16 +1,19 @@
 // Validator of the swap outcome count tests. The canonical layout is one line
 // holding one word of lowercase letters 'a'..'z'. The word has at least one
-// letter (a line end alone is a test without a word) and its length fits the
-// signed 32-bit length the solutions keep.
+// letter (a line end alone is a test without a word) and at most 1,000,000.
 #include "validator.h"
 
-#include <climits>
 #include <string>
+
+// The reference counts in linear time, 0.02 s at this length. The bound lies
+// well above 66,834 letters, from which a 32-bit count of the pairs of
+// different letters can wrap.
+const size_t maxLength = 1000000;
 
 int main() {
   validator::Input in;
   std::string s = in.token("the word");
-  if (s.size() > static_cast<size_t>(INT_MAX)) in.fail("the word is longer than 2147483647 letters");
+  if (s.size() > maxLength) in.fail("the word has " + std::to_string(s.size()) + " letters, more than 1000000");
   for (size_t i = 0; i < s.size(); i++) {
     if (s[i] < 'a' || s[i] > 'z') {
       in.fail("character " + std::to_string(i + 1) + " of the word is not one of 'a'..'z'");

@@ -1,14 +1,18 @@
 // Grid downscaling: the five solutions on hand-made grids, the reference's
-// assertion on an empty side, and every solution against an oracle that tries
-// every block size on random small grids.
+// assertion on an empty side, every solution against an oracle that tries
+// every block size on random small grids, and the problem's generator.
 #include "run.h"
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -221,6 +225,196 @@ TEST(GridDownscaling, MatchesEveryBlockSizeOnRandomGrids) {
   // The grids reach both kinds of departure.
   EXPECT_GT(bisectLarger, 0);
   EXPECT_GT(markedOnlyDiffers, 0);
+}
+
+}  // namespace
+
+// The generator gen-grid-downscaling: its command line, what each mode
+// makes, and that every test it prints passes the validator.
+namespace {
+
+using package::RunResult;
+
+RunResult generate(const std::vector<std::string>& args) {
+  return package::runProgram("gen-grid-downscaling", "", {.args = args});
+}
+
+// The grid of a generated test: the size line, then the rows.
+Grid generatedGrid(const std::vector<std::string>& args) {
+  RunResult result = generate(args);
+  EXPECT_TRUE(result.exitedCleanly()) << result.err;
+  std::istringstream in(result.out);
+  int n = 0, m = 0;
+  in >> n >> m;
+  Grid grid(static_cast<size_t>(n));
+  for (auto& row : grid) in >> row;
+  EXPECT_EQ(inputText(grid), result.out);
+  return grid;
+}
+
+// The cells of the grid, each counted once.
+std::string cellsOf(const Grid& grid) {
+  std::set<char> cells;
+  for (const auto& row : grid) cells.insert(row.begin(), row.end());
+  return std::string(cells.begin(), cells.end());
+}
+
+// The cells that differ from the most common cell of their h x w block.
+std::vector<std::pair<int, int>> oddCells(const Grid& grid, int h, int w) {
+  std::vector<std::pair<int, int>> odd;
+  for (int top = 0; top < int(grid.size()); top += h)
+    for (int left = 0; left < int(grid[0].size()); left += w) {
+      std::map<char, int> count;
+      for (int r = top; r < top + h; r++)
+        for (int c = left; c < left + w; c++) count[grid[r][c]]++;
+      auto fewer = [](const auto& a, const auto& b) { return a.second < b.second; };
+      char usual = std::max_element(count.begin(), count.end(), fewer)->first;
+      for (int r = top; r < top + h; r++)
+        for (int c = left; c < left + w; c++)
+          if (grid[r][c] != usual) odd.emplace_back(r, c);
+    }
+  return odd;
+}
+
+TEST(GridDownscalingGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
+  const std::vector<std::string> lines[] = {
+      {"mode=blowup", "n=40", "m=60", "chars=3"},
+      {"mode=deviate", "n=40", "m=60", "h=4", "w=6", "chars=2"},
+      {"mode=random", "n=12", "m=12"},
+  };
+  for (const auto& line : lines) {
+    std::string once = generate(line).out;
+    EXPECT_EQ(generate(line).out, once);
+    auto seeded = line;
+    seeded.push_back("7");
+    EXPECT_NE(generate(seeded).out, once) << seeded[0];
+  }
+}
+
+TEST(GridDownscalingGenerator, BlowupRepeatsEachCellOverItsBlock) {
+  struct Shape {
+    int n, m, h, w, chars;
+  };
+  const Shape shapes[] = {{1, 1, 1, 1, 2}, {1, 60, 1, 6, 2}, {60, 1, 4, 1, 3}, {36, 48, 6, 8, 3},
+                          {36, 48, 36, 48, 2}, {36, 48, 1, 1, 5}, {30, 30, 5, 5, 29}};
+  for (const auto& s : shapes) {
+    Grid grid = generatedGrid({"mode=blowup", "n=" + std::to_string(s.n), "m=" + std::to_string(s.m),
+                               "h=" + std::to_string(s.h), "w=" + std::to_string(s.w),
+                               "chars=" + std::to_string(s.chars)});
+    ASSERT_EQ(int(grid.size()), s.n);
+    ASSERT_EQ(int(grid[0].size()), s.m);
+    EXPECT_TRUE(blowsUp(grid, s.h, s.w, exact)) << s.n << " x " << s.m;
+    // The cells come from the first `chars` of . X # a b ...; a small grid of
+    // 36 or more cells draws every one of three characters.
+    std::string allowed = std::string(".X#abcdefghijklmnopqrstuvwxyz").substr(0, size_t(s.chars));
+    EXPECT_EQ(cellsOf(grid).find_first_not_of(allowed), std::string::npos) << cellsOf(grid);
+    if (s.chars == 3 && (s.n / s.h) * (s.m / s.w) >= 36) {
+      EXPECT_EQ(cellsOf(grid), "#.X");
+    }
+  }
+  // Without h and w the blocks are random divisors: some test has blocks.
+  bool reduced = false;
+  for (int seed = 1; seed <= 10; seed++) {
+    Grid small = oracle(generatedGrid({"n=12", "m=12", std::to_string(seed)}), exact);
+    reduced = reduced || small.size() * small[0].size() < 144;
+  }
+  EXPECT_TRUE(reduced);
+}
+
+TEST(GridDownscalingGenerator, DeviateChangesOneCellWhereAsked) {
+  // On one character: every cell '.' but the asked one.
+  Grid first = generatedGrid({"mode=deviate", "n=6", "m=10", "at=first"});
+  EXPECT_EQ(oddCells(first, 6, 10), (std::vector<std::pair<int, int>>{{0, 0}}));
+  EXPECT_EQ(first[1][1], '.');
+  Grid last = generatedGrid({"mode=deviate", "n=6", "m=10", "at=last"});
+  EXPECT_EQ(oddCells(last, 6, 10), (std::vector<std::pair<int, int>>{{5, 9}}));
+  EXPECT_EQ(last[0][0], '.');
+  EXPECT_EQ(cellsOf(last), ".X");
+  // On a blow-up: one cell of one block differs from the rest of it, and the
+  // changed cells fall in different places for different seeds.
+  std::set<std::pair<int, int>> places;
+  for (int seed = 1; seed <= 20; seed++) {
+    Grid grid = generatedGrid({"mode=deviate", "n=12", "m=18", "h=3", "w=6", "chars=3", std::to_string(seed)});
+    auto odd = oddCells(grid, 3, 6);
+    ASSERT_EQ(odd.size(), 1u) << inputText(grid);
+    places.insert(odd[0]);
+  }
+  EXPECT_GT(places.size(), 10u);
+}
+
+TEST(GridDownscalingGenerator, RandomPicksSmallSizesAndSometimesOneOddCell) {
+  std::set<int> rows, cols;
+  int reducible = 0;
+  const int tests = 100;
+  for (int seed = 1; seed <= tests; seed++) {
+    Grid grid = generatedGrid({"mode=random", "n=12", "m=7", std::to_string(seed)});
+    int n = int(grid.size()), m = int(grid[0].size());
+    ASSERT_TRUE(n >= 1 && n <= 12 && m >= 1 && m <= 7) << n << " x " << m;
+    EXPECT_EQ(cellsOf(grid).find_first_not_of(".X#"), std::string::npos);
+    rows.insert(n);
+    cols.insert(m);
+    Grid small = oracle(grid, exact);
+    if (small.size() * small[0].size() < size_t(n * m)) reducible++;
+  }
+  EXPECT_EQ(rows.size(), 12u);
+  EXPECT_EQ(cols.size(), 7u);
+  // Blow-ups by random divisors, a change in half of them: both kinds occur.
+  EXPECT_GT(reducible, 0);
+  EXPECT_LT(reducible, tests);
+}
+
+TEST(GridDownscalingGenerator, TestsPassTheValidator) {
+  std::vector<std::vector<std::string>> lines = {
+      {"mode=blowup", "n=1", "m=1"},
+      {"mode=deviate", "n=1", "m=1", "at=last"},
+      {"mode=blowup", "n=997", "m=4", "h=997", "chars=29"},
+      {"mode=deviate", "n=360", "m=840", "h=60", "w=84", "chars=3"},
+      {"mode=random", "n=12", "m=12", "3"},
+  };
+  // The largest grids: 4,000,000 cells, the longest sides.
+  if (!PACKAGE_SANITIZE) {
+    lines.push_back({"mode=blowup", "n=2000", "m=2000", "h=1", "w=1"});
+    lines.push_back({"mode=blowup", "n=1000000", "m=4", "h=1", "w=1"});
+    lines.push_back({"mode=deviate", "n=4", "m=1000000", "at=last"});
+  }
+  for (const auto& line : lines) {
+    RunResult test = generate(line);
+    ASSERT_TRUE(test.exitedCleanly()) << line[1] << test.err;
+    RunResult verdict = package::runProgram("grid-downscaling-validator", test.out);
+    EXPECT_EQ(verdict.exitCode, 0) << line[0] << " " << line[1] << " " << line[2] << ": " << verdict.err;
+    EXPECT_EQ(verdict.err, "");
+  }
+}
+
+TEST(GridDownscalingGenerator, RefusesBadOptions) {
+  const std::vector<std::string> lines[] = {
+      {},
+      {"n=4"},
+      {"n=0", "m=4"},
+      {"n=4", "m=1000001"},
+      {"n=1000001", "m=1"},
+      {"n=2001", "m=2000"},
+      {"n=6", "m=4", "h=4"},
+      {"n=6", "m=4", "h=0"},
+      {"n=6", "m=4", "w=8"},
+      {"n=6", "m=4", "chars=0"},
+      {"n=6", "m=4", "chars=30"},
+      {"n=six", "m=4"},
+      {"n=6", "n=6", "m=4"},
+      {"mode=stripes", "n=6", "m=4"},
+      {"mode=deviate", "n=6", "m=4", "at=middle"},
+      {"mode=blowup", "n=6", "m=4", "at=last"},
+      {"mode=random", "n=6", "m=4", "h=2"},
+      {"n=6", "m=4", "seed=1"},
+  };
+  for (const auto& line : lines) {
+    RunResult result = generate(line);
+    std::string shown;
+    for (const auto& word : line) shown += word + " ";
+    EXPECT_EQ(result.exitCode, 3) << shown;
+    EXPECT_TRUE(result.out.empty()) << shown;  // a failure shows no test: it may be long
+    EXPECT_TRUE(result.err.starts_with("FAIL")) << shown << result.err;
+  }
 }
 
 }  // namespace

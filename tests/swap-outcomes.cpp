@@ -1,16 +1,18 @@
 // Swap outcome count: exact answer bytes of all six solutions on hand-made
 // words, every solution against an oracle that builds the exchanged words on
-// random short words, and the 32-bit pairwise count on words long enough for
-// its arithmetic to wrap.
+// random short words, the 32-bit pairwise count on words long enough for its
+// arithmetic to wrap, and the problem's generator.
 #include "run.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -239,6 +241,147 @@ TEST(SwapOutcomesPairwise, WrapsDifferingPairsFrom66834Letters) {
   ASSERT_EQ(pairwiseAnswer(w), w.reference() - (1LL << 32));
   expectPairwise(w, w.reference() - (1LL << 32));
   expectLinearSolutions(w);
+}
+
+}  // namespace
+
+// The generator gen-swap-outcomes: its command line, what each mode makes,
+// and that every test it prints passes the validator.
+namespace {
+
+using package::RunResult;
+
+RunResult generate(const std::vector<std::string>& args) {
+  return package::runProgram("gen-swap-outcomes", "", {.args = args});
+}
+
+// The word of a generated test, checked to be one line of lowercase letters.
+std::string generatedWord(const std::vector<std::string>& args) {
+  RunResult result = generate(args);
+  EXPECT_TRUE(result.exitedCleanly()) << result.err;
+  std::string word = result.out.substr(0, result.out.size() - 1);
+  EXPECT_EQ(word + "\n", result.out);
+  EXPECT_EQ(word.find_first_not_of(alphabet), std::string::npos);
+  return word;
+}
+
+std::map<char, long long> tallyOf(const std::string& word) {
+  std::map<char, long long> tally;
+  for (char c : word) tally[c]++;
+  return tally;
+}
+
+TEST(SwapOutcomesGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
+  const std::vector<std::string> lines[] = {
+      {"mode=letters", "n=50", "letters=5"},
+      {"mode=tally", "a=20", "b=20"},
+      {"mode=random", "n=1000"},
+  };
+  for (const auto& line : lines) {
+    std::string once = generate(line).out;
+    EXPECT_EQ(generate(line).out, once);
+    auto seeded = line;
+    seeded.push_back("7");
+    EXPECT_NE(generate(seeded).out, once) << seeded[0];
+  }
+}
+
+TEST(SwapOutcomesGenerator, LettersGivesTheLengthAndThatManyLetters) {
+  struct Shape {
+    int n, letters;
+    const char* spread;
+  };
+  const Shape shapes[] = {{1, 1, "random"}, {3, 2, "random"}, {26, 26, "random"}, {1000, 1, "random"},
+                          {1000, 7, "random"}, {1000, 7, "even"}, {40, 20, "even"}, {100001, 26, "even"}};
+  for (const auto& s : shapes) {
+    std::string word = generatedWord({"mode=letters", "n=" + std::to_string(s.n),
+                                      "letters=" + std::to_string(s.letters), std::string("spread=") + s.spread});
+    ASSERT_EQ(int(word.size()), s.n);
+    auto tally = tallyOf(word);
+    EXPECT_EQ(int(tally.size()), s.letters) << word.substr(0, 60);
+    if (std::string(s.spread) == "even") {
+      // Counts of n / letters or one more.
+      for (auto [letter, count] : tally) EXPECT_EQ(count, s.n / s.letters + (count > s.n / s.letters)) << letter;
+    }
+  }
+  // Shuffled: a word of two even letters is no run of one then the other.
+  std::string word = generatedWord({"mode=letters", "n=100", "letters=2", "spread=even"});
+  EXPECT_NE(word, std::string(50, word[0]) + std::string(50, word[99]));
+  // Without letters=: all 26 from 26 letters on.
+  EXPECT_EQ(tallyOf(generatedWord({"n=300"})).size(), 26u);
+}
+
+TEST(SwapOutcomesGenerator, TallyGivesExactlyTheCounts) {
+  std::string word = generatedWord({"mode=tally", "a=65528", "b=1055", "c=46"});
+  EXPECT_EQ(tallyOf(word), (std::map<char, long long>{{'a', 65528}, {'b', 1055}, {'c', 46}}));
+  EXPECT_EQ(tallyOf(generatedWord({"mode=tally", "z=1"})), (std::map<char, long long>{{'z', 1}}));
+  EXPECT_EQ(generatedWord({"mode=tally", "q=999999", "r=1"}).size(), 1000000u);
+}
+
+TEST(SwapOutcomesGenerator, RandomLengthsReachEveryPowerOfTwo) {
+  // Lengths up to 5,000: each power of two from 1 to 4,096 starts a range
+  // the length falls in equally often, so 60 tests reach short and long ones.
+  std::set<int> octaves;
+  for (int seed = 1; seed <= 60; seed++) {
+    std::string word = generatedWord({"mode=random", "n=5000", std::to_string(seed)});
+    ASSERT_TRUE(word.size() >= 1 && word.size() <= 5000) << word.size();
+    int octave = 0;
+    while ((2u << octave) <= word.size()) octave++;
+    octaves.insert(octave);
+  }
+  EXPECT_EQ(octaves.size(), 13u);
+  // letters= bounds the different letters of every word.
+  for (int seed = 1; seed <= 10; seed++) {
+    std::string word = generatedWord({"mode=random", "n=5000", "letters=3", std::to_string(seed)});
+    EXPECT_LE(tallyOf(word).size(), 3u);
+  }
+}
+
+TEST(SwapOutcomesGenerator, TestsPassTheValidator) {
+  std::vector<std::vector<std::string>> lines = {
+      {"mode=letters", "n=1"},
+      {"mode=tally", "a=2", "b=1"},
+      {"mode=random", "n=200000", "3"},
+      {"mode=letters", "n=1000000", "letters=2", "spread=even"},
+      {"mode=tally", "a=65528", "b=1055", "c=46"},
+  };
+  for (const auto& line : lines) {
+    RunResult test = generate(line);
+    ASSERT_TRUE(test.exitedCleanly()) << line[1] << test.err;
+    RunResult verdict = package::runProgram("swap-outcomes-validator", test.out);
+    EXPECT_EQ(verdict.exitCode, 0) << line[0] << " " << line[1] << ": " << verdict.err;
+    EXPECT_EQ(verdict.err, "");
+  }
+}
+
+TEST(SwapOutcomesGenerator, RefusesBadOptions) {
+  const std::vector<std::string> lines[] = {
+      {},
+      {"n=0"},
+      {"n=1000001"},
+      {"n=ten"},
+      {"n=5", "letters=0"},
+      {"n=5", "letters=27"},
+      {"n=3", "letters=5"},
+      {"n=5", "spread=odd"},
+      {"n=5", "n=6"},
+      {"mode=shuffle", "n=5"},
+      {"mode=random"},
+      {"mode=random", "n=5", "spread=even"},
+      {"mode=tally"},
+      {"mode=tally", "a=-1", "b=2"},
+      {"mode=tally", "a=600000", "b=400001"},
+      {"mode=tally", "a=2", "letters=2"},
+      {"mode=tally", "A=2"},
+  };
+  for (const auto& line : lines) {
+    RunResult result = generate(line);
+    std::string shown;
+    for (const auto& word : line) shown += word + " ";
+    EXPECT_EQ(result.exitCode, 3) << shown;
+    EXPECT_TRUE(result.out.empty()) << shown;  // a failure shows no test: it may be long
+    EXPECT_TRUE(result.err.starts_with("FAIL")) << shown << result.err;
+  }
 }
 
 }  // namespace

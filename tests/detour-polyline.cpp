@@ -1,6 +1,7 @@
 // Detour polyline: exact bytes of both programs, an exact check that their
 // polylines have the ratio b : a on random tests, judged by the checker as
-// well, and the checker's own verdicts on valid, wrong and malformed answers.
+// well, the checker's own verdicts on valid, wrong and malformed answers, and
+// the package's generator of the problem's tests.
 #include "run.h"
 
 #include <climits>
@@ -187,6 +188,123 @@ TEST_F(DetourPolylineChecker, BothProgramsGiveValidPolylinesOnRandomTests) {
       ASSERT_TRUE(hasRatio(result.out, a, b)) << name << " on " << input;
       ASSERT_EQ(verdict(input, result.out, validAnswer(a, b)), 0) << name << " on " << input;
     }
+  }
+}
+
+}  // namespace
+
+// The package's generator gen-detour-polyline: the same command line prints
+// the same test, every mode makes its structure, every test passes the
+// validator and both programs solve it exactly, and bad command lines are
+// refused.
+namespace {
+
+using package::RunResult;
+
+struct Pair {
+  long long a, b;
+};
+
+std::vector<std::string> withSeed(std::vector<std::string> args, const std::string& seed) {
+  args.push_back(seed);
+  return args;
+}
+
+RunResult generate(const std::vector<std::string>& args) {
+  return package::runProgram("gen-detour-polyline", "", {.args = args});
+}
+
+// The test printed for `args`: one canonical line "a b" that the validator
+// accepts and that both programs answer with a polyline of ratio b : a.
+Pair generated(const std::vector<std::string>& args) {
+  RunResult result = generate(args);
+  EXPECT_TRUE(result.exitedCleanly()) << result.err;
+  EXPECT_EQ(result.err, "");
+  Pair p{};
+  std::istringstream in(result.out);
+  in >> p.a >> p.b;
+  EXPECT_EQ(result.out, std::to_string(p.a) + " " + std::to_string(p.b) + "\n");
+  RunResult validated = package::runProgram("detour-polyline-validator", result.out);
+  EXPECT_EQ(validated.exitCode, 0) << result.out << validated.err;
+  EXPECT_EQ(validated.err, "");
+  for (const char* name : {"detour-polyline-vertical", "detour-polyline-horizontal"}) {
+    RunResult answer = package::runProgram(name, result.out);
+    EXPECT_TRUE(answer.exitedCleanly()) << name;
+    EXPECT_TRUE(hasRatio(answer.out, p.a, p.b)) << name << " on " << result.out;
+  }
+  return p;
+}
+
+const int seeds = PACKAGE_SANITIZE ? 3 : 8;
+
+TEST(DetourPolylineGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
+  const std::vector<std::vector<std::string>> commandLines = {
+      {}, {"mode=gap", "gap=5"}, {"mode=sum", "sum=2147483648"}};
+  for (const auto& args : commandLines) {
+    RunResult first = generate(withSeed(args, "7"));
+    ASSERT_TRUE(first.exitedCleanly()) << first.err;
+    EXPECT_EQ(generate(withSeed(args, "7")).out, first.out);
+    EXPECT_NE(generate(withSeed(args, "8")).out, first.out) << first.out;
+  }
+}
+
+TEST(DetourPolylineGenerator, BitsModeBoundsB) {
+  for (int bits : {1, 5, 31}) {
+    for (int seed = 1; seed <= seeds; seed++) {
+      Pair p = generated({"mode=bits", "bits=" + std::to_string(bits), std::to_string(seed)});
+      EXPECT_LT(p.b, 1LL << bits);
+    }
+  }
+}
+
+TEST(DetourPolylineGenerator, GapModePlantsTheGap) {
+  struct Case {
+    long long gap, amax;
+  };
+  const Case cases[] = {{0, INT_MAX / 2}, {1, 10}, {7, 0}, {1000000, INT_MAX / 2}, {INT_MAX, INT_MAX / 2}};
+  for (const auto& c : cases) {
+    for (int seed = 1; seed <= seeds; seed++) {
+      Pair p = generated({"mode=gap", "gap=" + std::to_string(c.gap), "amax=" + std::to_string(c.amax),
+                          std::to_string(seed)});
+      EXPECT_EQ(p.b - p.a, c.gap);
+      EXPECT_LE(p.a, c.amax);
+    }
+  }
+}
+
+TEST(DetourPolylineGenerator, SumModePlantsTheSum) {
+  for (long long sum : {1LL, 2147483647LL, 2147483648LL, 3221225470LL}) {
+    for (int seed = 1; seed <= seeds; seed++) {
+      Pair p = generated({"mode=sum", "sum=" + std::to_string(sum), std::to_string(seed)});
+      EXPECT_EQ(p.a + p.b, sum);
+    }
+  }
+}
+
+TEST(DetourPolylineGenerator, RefusesBadCommandLines) {
+  const std::vector<std::vector<std::string>> commandLines = {
+      {"mode=circle"},
+      {"bits=0"},
+      {"bits=32"},
+      {"mode=bits", "gap=3"},
+      {"mode=gap"},
+      {"mode=gap", "gap=-1"},
+      {"mode=gap", "gap=2147483648"},
+      {"mode=gap", "gap=3", "amax=1073741824"},
+      {"mode=gap", "gap=0", "amax=0"},  // a = b = 0 is no test
+      {"mode=sum"},
+      {"mode=sum", "sum=0"},
+      {"mode=sum", "sum=3221225471"},
+      {"size=3"},
+      {"bits=3", "bits=4"},
+  };
+  for (const auto& args : commandLines) {
+    std::string what;
+    for (const auto& word : args) what += " " + word;
+    RunResult result = generate(args);
+    EXPECT_EQ(result.exitCode, 3) << what;
+    EXPECT_EQ(result.out, "") << what;
+    EXPECT_TRUE(result.err.starts_with("FAIL")) << what << ": " << result.err;
   }
 }
 

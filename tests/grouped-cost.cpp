@@ -1,10 +1,13 @@
 // Grouped cost: exact answers of all five programs on hand-made tests, and on
 // random tests each program against its own formula and the reference against
-// the cost definition, with the departures from the reference predicted.
+// the cost definition, with the departures from the reference predicted; and
+// the package's generator of the problem's tests.
 #include "run.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,167 @@ TEST(GroupedCost, MatchesDefinitionFormulasAndDepartureRules) {
   }
   // The draw must reach every departure of the alternatives.
   for (int p = 2; p < 5; p++) EXPECT_GT(departures[p], 5) << programs[p];
+}
+
+}  // namespace
+
+// The package's generator gen-grouped-cost: the same command line prints the
+// same test, every mode makes its structure, every test passes the validator,
+// and bad command lines are refused.
+namespace {
+
+using package::RunResult;
+
+__extension__ typedef __int128 wide;
+
+const long long largest = std::numeric_limits<long long>::max();
+
+std::vector<std::string> withSeed(std::vector<std::string> args, const std::string& seed) {
+  args.push_back(seed);
+  return args;
+}
+
+RunResult generate(const std::vector<std::string>& args) {
+  return package::runProgram("gen-grouped-cost", "", {.args = args});
+}
+
+// The test the generator prints for `args`, which must be one line
+// "N K C D" in canonical form that the validator accepts.
+Values generated(const std::vector<std::string>& args) {
+  RunResult result = generate(args);
+  EXPECT_TRUE(result.exitedCleanly()) << result.err;
+  EXPECT_EQ(result.err, "");
+  Values t{};
+  std::istringstream in(result.out);
+  in >> t.n >> t.k >> t.c >> t.d;
+  EXPECT_EQ(result.out, std::to_string(t.n) + " " + std::to_string(t.k) + " " + std::to_string(t.c) + " " +
+                            std::to_string(t.d) + "\n");
+  RunResult validated = package::runProgram("grouped-cost-validator", result.out);
+  EXPECT_EQ(validated.exitCode, 0) << result.out << validated.err;
+  EXPECT_EQ(validated.err, "");
+  return t;
+}
+
+// The total by the definition in 128-bit arithmetic, where nothing overflows.
+wide exactTotal(const Values& t) {
+  auto group = [&](wide size) { return std::min<wide>(t.c, size * t.d); };
+  wide full = t.n / t.k, last = t.n % t.k;
+  return wide(t.n) + full * group(t.k) + (last > 0 ? group(last) : 0);
+}
+
+const int seeds = PACKAGE_SANITIZE ? 4 : 12;
+
+TEST(GroupedCostGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
+  const std::vector<std::vector<std::string>> commandLines = {
+      {}, {"mode=bits"}, {"mode=groups", "q=2147483648"}, {"mode=limit", "slack=3"}};
+  for (const auto& args : commandLines) {
+    RunResult first = generate(withSeed(args, "7"));
+    ASSERT_TRUE(first.exitedCleanly()) << first.err;
+    EXPECT_EQ(generate(withSeed(args, "7")).out, first.out);
+    EXPECT_NE(generate(withSeed(args, "8")).out, first.out) << first.out;
+  }
+}
+
+TEST(GroupedCostGenerator, RandomModeStaysWithinItsBounds) {
+  for (int seed = 1; seed <= seeds; seed++) {
+    Values t = generated({"n=30", "k=4", "c=9", "d=2", std::to_string(seed)});
+    EXPECT_TRUE(t.n <= 30 && 1 <= t.k && t.k <= 4 && t.c <= 9 && t.d <= 2);
+  }
+}
+
+TEST(GroupedCostGenerator, BitsModeBoundsEveryLength) {
+  for (int bits : {1, 20, 63}) {
+    wide limit = wide(1) << bits;
+    for (int seed = 1; seed <= seeds; seed++) {
+      Values t = generated({"mode=bits", "bits=" + std::to_string(bits), std::to_string(seed)});
+      EXPECT_LT(t.n / t.k, limit);
+      EXPECT_LT(t.k, limit);
+      EXPECT_LT(t.c, limit);
+      EXPECT_LT(t.d, limit);
+      EXPECT_LE(exactTotal(t), largest);
+    }
+  }
+}
+
+TEST(GroupedCostGenerator, GroupsModePlantsCountRestAndPrice) {
+  for (long long q : {0LL, 7LL, 2147483648LL, 9007199254740993LL, largest}) {
+    for (const char* rest : {"zero", "last", "random"}) {
+      for (const char* price : {"fixed", "unit"}) {
+        std::vector<std::string> args = {"mode=groups", "q=" + std::to_string(q), "k=50", std::string("rest=") + rest,
+                                         std::string("price=") + price, "1"};
+        std::string what = "gen-grouped-cost mode=groups q=" + std::to_string(q) + " rest=" + rest + " price=" + price;
+        Values t = generated(args);
+        EXPECT_EQ(t.n / t.k, q) << what;
+        EXPECT_LE(t.k, 50) << what;
+        if (rest == std::string("zero")) {
+          EXPECT_EQ(t.n % t.k, 0) << what;
+        } else if (rest == std::string("last")) {
+          EXPECT_EQ(t.n % t.k, t.k - 1) << what;
+        }
+        wide kd = wide(t.k) * t.d;
+        if (price == std::string("fixed")) {
+          EXPECT_LT(wide(t.c), kd) << what;
+        } else {
+          EXPECT_LT(kd, wide(t.c)) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST(GroupedCostGenerator, LimitModeHitsItsTotalExactly) {
+  for (long long slack : {0LL, 1LL, 1000000LL, largest}) {
+    for (int seed = 1; seed <= seeds / 2; seed++) {
+      Values t = generated({"mode=limit", "slack=" + std::to_string(slack), std::to_string(seed)});
+      EXPECT_EQ(exactTotal(t), wide(largest - slack)) << "slack " << slack << ", seed " << seed;
+    }
+  }
+}
+
+// The stress settings' tests reach every magnitude; on them the reference
+// prints exactly the total of the definition.
+TEST(GroupedCostGenerator, ReferenceMatchesExactTotalOnBitsTests) {
+  for (int seed = 1; seed <= 3 * seeds; seed++) {
+    RunResult test = generate({"mode=bits", "r" + std::to_string(seed)});
+    ASSERT_TRUE(test.exitedCleanly()) << test.err;
+    std::istringstream in(test.out);
+    Values t{};
+    in >> t.n >> t.k >> t.c >> t.d;
+    wide total = exactTotal(t);
+    ASSERT_LE(total, largest) << test.out;
+    EXPECT_TRUE(answers("grouped-cost", test.out, std::to_string((long long)total) + "\n"));
+  }
+}
+
+TEST(GroupedCostGenerator, RefusesBadCommandLines) {
+  const std::vector<std::vector<std::string>> commandLines = {
+      {"mode=square"},
+      {"n=-1"},
+      {"k=0"},
+      {"c=x"},
+      {"n=1", "n=2"},
+      {"=5"},
+      {"size=3"},
+      {"mode=bits", "bits=0"},
+      {"mode=bits", "bits=64"},
+      {"mode=bits", "n=5"},
+      {"mode=groups"},
+      {"mode=groups", "q=-1"},
+      {"mode=groups", "q=5", "rest=middle"},
+      {"mode=groups", "q=5", "price=free"},
+      {"mode=limit", "slack=-1"},
+      {"mode=limit", "slack=9223372036854775808"},
+      // Bounds whose draws nearly never fit in 64 bits.
+      {"n=9223372036854775807", "k=2", "c=9223372036854775807", "d=9223372036854775807"},
+  };
+  for (const auto& args : commandLines) {
+    std::string what;
+    for (const auto& word : args) what += " " + word;
+    RunResult result = generate(args);
+    EXPECT_EQ(result.exitCode, 3) << what;
+    EXPECT_EQ(result.out, "") << what;
+    EXPECT_TRUE(result.err.starts_with("FAIL")) << what << ": " << result.err;
+  }
 }
 
 }  // namespace

@@ -41,11 +41,22 @@ namespace fs = std::filesystem;
 
 // The generators' largest useful command lines: the biggest graph and word
 // the tests use, and the largest size bound the quadrilateral generator
-// accepts (every sum of two squares must fit 32 bits).
+// accepts (every sum of two squares must fit 32 bits); for the package's own
+// generators, the largest test of each kind at the validators' bounds.
 const std::map<std::string, std::vector<std::string>> generatorArguments = {
     {"testgen-alphabet-cycle", {"10000000"}},
     {"testgen-connected-graph", {"200000", "400000"}},
     {"testgen-quad-pair", {"32767"}},
+    {"gen-recipe-cost", {"names=5000", "wanted=1000", "depth=4", "fanout=14", "share=100", "len=10", "priced=30"}},
+    {"gen-row-orientation", {"mode=planted", "n=1003", "m=99"}},
+    {"gen-convex-witness", {"mode=convex", "n=100010"}},
+    {"gen-grid-downscaling", {"mode=blowup", "n=2000", "m=2000", "h=1", "w=1"}},
+    {"gen-swap-outcomes", {"mode=letters", "n=1000000", "letters=1"}},
+    {"gen-perimeter-compare", {"mode=equal", "n=1000000", "len=1000", "exact=1"}},
+    {"gen-hub-partition", {"mode=path", "n=200000"}},
+    {"gen-grouped-cost", {"mode=bits"}},
+    {"gen-detour-polyline", {"mode=bits"}},
+    {"gen-tower-game", {"mode=bits"}},
 };
 
 // Targets of reference and accepted solutions on these inputs.

@@ -1,12 +1,14 @@
 // Convex position witness: exact answers of both solutions on hand-made tests,
-// the checker's verdicts on valid and invalid answers, and both solutions on
-// random small point sets judged by a brute-force oracle and by the checker.
+// the checker's verdicts on valid and invalid answers, both solutions on
+// random small point sets judged by a brute-force oracle and by the checker,
+// and the structures the test generator promises.
 #include "run.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -351,5 +353,239 @@ void checkRandomTests(unsigned seed, int count, bool large) {
 TEST(ConvexWitnessRandom, SmallGridPointSets) { checkRandomTests(20261215, 500, false); }
 
 TEST(ConvexWitnessRandom, LargeCoordinatePointSets) { checkRandomTests(20261216, 150, true); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The generator gen-convex-witness: the same command line gives the same
+// test, each mode makes the structure it promises (checked on an exact hull
+// of its output), the validator accepts what it prints, and command lines
+// outside its options get testlib's failure verdict.
+
+namespace {
+
+__extension__ typedef __int128 int128;
+
+const int bigN = PACKAGE_SANITIZE ? 2000 : 100010;
+
+std::vector<std::string> split(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+package::RunResult generate(const std::string& line) {
+  return package::runProgram("gen-convex-witness", "", {.args = split(line)});
+}
+
+std::string generatedTest(const std::string& line) {
+  auto result = generate(line);
+  EXPECT_TRUE(result.exitedCleanly()) << line << ": " << result.err;
+  return result.out;
+}
+
+// The points of a test in the canonical layout, which the validator checks
+// elsewhere; here only the count is held to the first line.
+std::vector<Point> pointsOf(const std::string& test) {
+  std::istringstream in(test);
+  size_t n = 0;
+  in >> n;
+  std::vector<Point> points(n);
+  for (auto& [x, y] : points) in >> x >> y;
+  EXPECT_TRUE(in) << "fewer points than the count says";
+  return points;
+}
+
+int128 turn(Point o, Point a, Point b) {
+  return (int128)(a.first - o.first) * (b.second - o.second) - (int128)(a.second - o.second) * (b.first - o.first);
+}
+
+// The strict corners of the hull of the distinct points, counter-clockwise
+// (monotone chain; points in line with their neighbours are dropped).
+std::vector<Point> hull(std::vector<Point> points) {
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  if (points.size() < 3) return points;
+  std::vector<Point> h;
+  for (int pass = 0; pass < 2; pass++) {
+    size_t start = h.size();
+    for (const Point& p : points) {
+      while (h.size() >= start + 2 && turn(h[h.size() - 2], h.back(), p) <= 0) h.pop_back();
+      h.push_back(p);
+    }
+    h.pop_back();
+    std::reverse(points.begin(), points.end());
+  }
+  return h;
+}
+
+// Where a point lies against a counter-clockwise convex polygon: strictly
+// inside (1), on its boundary (0) or outside (-1).
+int side(const std::vector<Point>& h, Point p) {
+  int result = 1;
+  for (size_t i = 0; i < h.size(); i++) {
+    int128 t = turn(h[i], h[(i + 1) % h.size()], p);
+    if (t < 0) return -1;
+    if (t == 0) result = 0;
+  }
+  return result;
+}
+
+std::set<Point> cornerSet(const std::vector<Point>& points) {
+  std::vector<Point> h = hull(points);
+  return {h.begin(), h.end()};
+}
+
+// The points that are no corner of the hull (every copy of a repeated point).
+std::vector<Point> nonCorners(const std::vector<Point>& points) {
+  std::set<Point> corners = cornerSet(points);
+  std::map<Point, int> copies;
+  for (const Point& p : points) copies[p]++;
+  std::vector<Point> result;
+  for (const Point& p : points)
+    if (!corners.count(p) || copies[p] > 1) result.push_back(p);
+  return result;
+}
+
+TEST(ConvexWitnessGenerator, SameCommandLineSameTestAndSeedWordsVary) {
+  for (const char* line : {"mode=random n=50", "mode=convex n=40", "mode=inside n=30 extra=3", "mode=edge n=20 extra=5",
+                           "mode=repeat n=20 extra=4", "mode=line n=30", "mode=sliver n=8 extra=0", "mode=far n=30",
+                           "mode=mix n=8"}) {
+    std::string test = generatedTest(std::string(line) + " 1");
+    EXPECT_EQ(generatedTest(std::string(line) + " 1"), test) << line;
+    EXPECT_NE(generatedTest(std::string(line) + " 2"), test) << line;
+    EXPECT_NE(generatedTest(std::string(line) + " 1 x"), test) << line;
+  }
+}
+
+TEST(ConvexWitnessGenerator, ConvexModeMakesOnlyCorners) {
+  for (const std::string& line : std::vector<std::string>{"n=3 1", "n=4 2", "n=5 range=100 3", "n=1000 4",
+                                                          "n=2000 range=3000000 5", "n=" + std::to_string(bigN) + " 6"}) {
+    std::vector<Point> points = pointsOf(generatedTest("mode=convex " + line));
+    EXPECT_EQ(hull(points).size(), points.size()) << line;
+    EXPECT_TRUE(nonCorners(points).empty()) << line;
+  }
+}
+
+TEST(ConvexWitnessGenerator, InsideModePutsKPointsStrictlyInside) {
+  for (auto [line, extra] : {std::pair{"n=4 extra=1 1", 1}, {"n=10 extra=7 2", 7}, {"n=1000 extra=1 3", 1},
+                             {"n=2000 extra=20 4", 20}}) {
+    std::vector<Point> points = pointsOf(generatedTest(std::string("mode=inside ") + line));
+    std::vector<Point> h = hull(points), inner = nonCorners(points);
+    EXPECT_EQ(h.size(), points.size() - size_t(extra)) << line;
+    ASSERT_EQ(inner.size(), size_t(extra)) << line;
+    for (const Point& p : inner) EXPECT_EQ(side(h, p), 1) << line << ": " << p.first << " " << p.second;
+  }
+}
+
+// The edge points lie on the hull's boundary, one run on its leftmost line.
+TEST(ConvexWitnessGenerator, EdgeModePutsKPointsOnHullEdges) {
+  for (auto [line, extra] : {std::pair{"n=4 extra=1 1", 1}, {"n=10 extra=5 2", 5}, {"n=30 extra=10 3", 10},
+                             {"n=2000 extra=1000 4", 1000}}) {
+    std::vector<Point> points = pointsOf(generatedTest(std::string("mode=edge ") + line));
+    std::vector<Point> h = hull(points), onEdges = nonCorners(points);
+    EXPECT_EQ(h.size(), points.size() - size_t(extra)) << line;
+    ASSERT_EQ(onEdges.size(), size_t(extra)) << line;
+    EXPECT_EQ(std::set<Point>(points.begin(), points.end()).size(), points.size()) << line;
+    long long left = std::min_element(points.begin(), points.end())->first;
+    bool onLeft = false;
+    for (const Point& p : onEdges) {
+      EXPECT_EQ(side(h, p), 0) << line << ": " << p.first << " " << p.second;
+      onLeft = onLeft || p.first == left;
+    }
+    EXPECT_TRUE(onLeft) << line;
+  }
+}
+
+TEST(ConvexWitnessGenerator, RepeatModeCopiesCorners) {
+  for (auto [line, extra] : {std::pair{"n=4 extra=1 1", 1}, {"n=6 extra=3 2", 3}, {"n=1000 extra=100 3", 100}}) {
+    std::vector<Point> points = pointsOf(generatedTest(std::string("mode=repeat ") + line));
+    std::set<Point> distinct(points.begin(), points.end());
+    EXPECT_EQ(distinct.size(), points.size() - size_t(extra)) << line;
+    EXPECT_EQ(hull(points).size(), distinct.size()) << line;
+  }
+}
+
+TEST(ConvexWitnessGenerator, LineModeMakesDistinctCollinearPoints) {
+  for (std::string line : {"n=3 1", "n=50 range=30 2", "n=1000 3"}) {
+    std::vector<Point> points = pointsOf(generatedTest("mode=line " + line));
+    EXPECT_EQ(std::set<Point>(points.begin(), points.end()).size(), points.size()) << line;
+    for (const Point& p : points) EXPECT_EQ(turn(points[0], points[1], p), 0) << line;
+  }
+}
+
+// All points but one lie within a few lattice rows of the line through two
+// of them more than 10^9 apart: their orientation values are small, the
+// products in them near 10^18. Without inner points a triangle and one
+// point beside it are four corners.
+TEST(ConvexWitnessGenerator, SliverModeHugsALongEdge) {
+  for (auto [n, extra] : {std::pair{4, 0}, {5, 0}, {6, 1}, {8, 0}, {12, 3}}) {
+    for (int seed = 1; seed <= 3; seed++) {
+      std::string line = "mode=sliver n=" + std::to_string(n) + " extra=" + std::to_string(extra) + " " +
+                         std::to_string(seed);
+      std::vector<Point> points = pointsOf(generatedTest(line));
+      ASSERT_EQ(points.size(), size_t(n));
+      bool found = false;
+      for (size_t a = 0; a < points.size() && !found; a++)
+        for (size_t b = 0; b < points.size() && !found; b++) {
+          long long dx = points[b].first - points[a].first, dy = points[b].second - points[a].second;
+          if ((int128)dx * dx + (int128)dy * dy < (int128)1000000000000000000) continue;
+          int near = 0;
+          for (const Point& p : points) {
+            int128 t = turn(points[a], points[b], p);
+            near += -4 * n <= t && t <= 4 * n;
+          }
+          found = near == n - 1;
+        }
+      EXPECT_TRUE(found) << line;
+      EXPECT_GE(nonCorners(points).size(), size_t(extra)) << line;
+      if (n == 4 && extra == 0) {
+        EXPECT_EQ(hull(points).size(), 4u) << line;
+      }
+    }
+  }
+}
+
+TEST(ConvexWitnessGenerator, FarAndRandomModesKeepTheirSquares) {
+  for (const Point& p : pointsOf(generatedTest("mode=far n=500 spread=3 1")))
+    for (long long v : {p.first, p.second}) EXPECT_GE(std::abs(v), 1000000000 - 3) << v;
+  for (const Point& p : pointsOf(generatedTest("mode=far n=500 range=1000 spread=10 2")))
+    for (long long v : {p.first, p.second}) EXPECT_TRUE(std::abs(v) >= 990 && std::abs(v) <= 1000) << v;
+  std::set<Point> seen;
+  for (const Point& p : pointsOf(generatedTest("mode=random n=500 range=2 3"))) {
+    EXPECT_LE(std::max(std::abs(p.first), std::abs(p.second)), 2);
+    seen.insert(p);
+  }
+  EXPECT_EQ(seen.size(), 25u);  // 500 draws cover the 5 x 5 square
+}
+
+TEST(ConvexWitnessGenerator, ValidatorAcceptsEveryMode) {
+  std::vector<std::string> lines = {"mode=random n=3 range=1 1", "mode=convex n=3 1", "mode=inside n=4 1",
+                                    "mode=edge n=4 1", "mode=repeat n=4 1", "mode=line n=3 1",
+                                    "mode=sliver n=3 1", "mode=far n=3 1", "mode=far n=100 range=1 spread=5 1"};
+  for (const char* mode : {"random", "convex", "inside", "edge", "repeat", "line", "sliver", "far"})
+    lines.push_back(std::string("mode=") + mode + " n=" + std::to_string(bigN) + " extra=" +
+                    std::to_string(bigN / 3) + " 2");
+  for (int seed = 1; seed <= 30; seed++) lines.push_back("mode=mix n=8 " + std::to_string(seed));
+  for (const std::string& line : lines) {
+    auto result = package::runProgram("convex-witness-validator", generatedTest(line));
+    EXPECT_EQ(result.exitCode, 0) << line << ": " << result.err;
+    EXPECT_EQ(result.err, "") << line;
+  }
+}
+
+TEST(ConvexWitnessGenerator, RefusesBadCommandLines) {
+  for (const char* line : {"", "n=10", "mode=cube n=10", "mode=convex", "mode=convex n=2", "mode=convex n=100011",
+                           "mode=convex n=10 range=0", "mode=convex n=10 range=1000000001", "mode=convex n=10 colour=red",
+                           "mode=convex n=ten", "mode=convex n=10 n=11", "mode=inside n=10 extra=8",
+                           "mode=edge n=4 extra=-1", "mode=far n=10 spread=-1", "mode=convex n=1000 range=10",
+                           "mode=edge n=100 range=20", "mode=line n=10 range=2", "mode=sliver n=10 range=999"}) {
+    auto result = generate(line);
+    EXPECT_EQ(result.exitCode, 3) << line;
+    EXPECT_EQ(result.out, "") << line;
+    EXPECT_EQ(result.err.rfind("FAIL", 0), 0u) << line << ": " << result.err;
+  }
+}
 
 }  // namespace

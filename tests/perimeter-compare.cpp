@@ -1,12 +1,15 @@
 // Perimeter comparison: the reference and its three alternatives on one table
 // of hand-made tests, on differences built to straddle the two tolerances and
 // the rounding points of the double sums, on large perimeters summed in two
-// orders, and on random congruent pairs judged by an edge-vector oracle.
+// orders, and on random congruent pairs judged by an edge-vector oracle; and
+// the structures the test generator promises.
 #include "run.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,6 +309,198 @@ TEST(PerimeterCompareRandom, CongruentAndReorderedPairs) {
     std::string expected = lengths + (edgeSet(a) == edgeSet(b) ? 'Y' : 'N');
     std::string input = both(a, b);
     ASSERT_TRUE(verdicts(input, expected)) << "random test " << test << ":\n" << input;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The generator gen-perimeter-compare: the same command line gives the same
+// test; equal mode keeps every squared edge length (exact integers), near
+// mode differs only in its last four edges, by the gap asked for; the square
+// mode's sides are one apart in square; the reference gives the verdicts the
+// construction fixes; the validator accepts every mode; bad command lines get
+// testlib's failure verdict.
+
+namespace {
+
+const long long bigCount = PACKAGE_SANITIZE ? 2000 : 1000000;
+
+std::vector<std::string> split(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+package::RunResult generate(const std::string& line) {
+  package::RunOptions options;
+  options.args = split(line);
+  return package::runProgram("gen-perimeter-compare", "", options);
+}
+
+std::string generatedTest(const std::string& line) {
+  auto result = generate(line);
+  EXPECT_TRUE(result.exitedCleanly()) << line << ": " << result.err;
+  return result.out;
+}
+
+std::pair<polygon, polygon> polygonsOf(const std::string& test) {
+  std::istringstream in(test);
+  std::pair<polygon, polygon> result;
+  for (polygon* p : {&result.first, &result.second}) {
+    size_t count = 0;
+    in >> count;
+    p->resize(count);
+    for (pt& v : *p) in >> v.x >> v.y;
+  }
+  EXPECT_TRUE(in) << "fewer vertices than the counts say";
+  return result;
+}
+
+// The squared lengths of the edges, in order, from edge `from` on.
+std::vector<long long> squares(const polygon& p, size_t from = 0) {
+  std::vector<long long> result;
+  for (size_t i = from; i < p.size(); i++) {
+    const pt &u = p[i], &v = p[(i + 1) % p.size()];
+    result.push_back((v.x - u.x) * (v.x - u.x) + (v.y - u.y) * (v.y - u.y));
+  }
+  return result;
+}
+
+std::vector<long long> sorted(std::vector<long long> values) {
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+bool isSquare(long long s) {
+  long long r = std::llround(std::sqrt((double)s));
+  for (long long q = std::max(0LL, r - 2); q <= r + 2; q++)
+    if (q * q == s) return true;
+  return false;
+}
+
+bool withinRange(const polygon& p, long long range) {
+  return std::all_of(p.begin(), p.end(), [&](const pt& v) { return std::abs(v.x) <= range && std::abs(v.y) <= range; });
+}
+
+TEST(PerimeterCompareGenerator, SameCommandLineSameTestAndSeedWordsVary) {
+  for (const char* line : {"mode=equal n=50", "mode=near n=20", "mode=square side=1000", "mode=random n=9 m=4",
+                           "mode=mix n=8"}) {
+    std::string test = generatedTest(std::string(line) + " 1");
+    EXPECT_EQ(generatedTest(std::string(line) + " 1"), test) << line;
+    EXPECT_NE(generatedTest(std::string(line) + " 2"), test) << line;
+  }
+}
+
+TEST(PerimeterCompareGenerator, EqualModeKeepsEveryEdgeLength) {
+  const std::vector<std::string> lines = {"n=1 1", "n=2 2", "n=3 len=1 3", "n=7 exact=1 len=3 4", "n=2000 len=2000 5",
+                                          "n=2001 len=2000 turn=0 6", "n=1000 exact=1 len=1000000 7",
+                                          "n=8 exact=1 len=1000000000 8", "n=500 len=100 range=5000 9",
+                                          "n=" + std::to_string(bigCount) + " len=1000 exact=1 10"};
+  for (const std::string& line : lines) {
+    auto [a, b] = polygonsOf(generatedTest("mode=equal " + line));
+    long long n = std::stoll(line.substr(2));
+    ASSERT_EQ((long long)a.size(), n) << line;
+    ASSERT_EQ((long long)b.size(), n) << line;
+    EXPECT_EQ(sorted(squares(a)), sorted(squares(b))) << line;
+    if (line.find("turn=0") != std::string::npos) {
+      EXPECT_EQ(edgeSet(a), edgeSet(b)) << line;
+    }
+    if (line.find("exact=1") != std::string::npos) {
+      for (long long s : squares(a)) ASSERT_TRUE(isSquare(s)) << line << ": " << s;
+    }
+    if (line.find("range=5000") != std::string::npos) {
+      EXPECT_TRUE(withinRange(a, 5000) && withinRange(b, 5000)) << line;
+    }
+  }
+  // Turned groups give other edge vectors.
+  auto [a, b] = polygonsOf(generatedTest("mode=equal n=100 1"));
+  EXPECT_NE(edgeSet(a), edgeSet(b));
+}
+
+// The last four edges are (k, +-5) twice in the longer polygon and (k, +-1),
+// (k, +-7) in the other, turned; all edges before them have the same lengths.
+TEST(PerimeterCompareGenerator, NearModeDiffersByTheGapInItsLastFourEdges) {
+  for (long long gap : {1LL, 300LL, 3000LL, 5000LL, 30000LL, 500000LL, 1000000000LL}) {
+    for (std::string rest : {" n=4 1", " n=100 len=100 swap=1 2", " n=1001 len=1000 exact=1 3"}) {
+      std::string line = "mode=near gap=" + std::to_string(gap) + rest;
+      auto [a, b] = polygonsOf(generatedTest(line));
+      if (rest.find("swap=1") != std::string::npos) std::swap(a, b);
+      ASSERT_EQ(a.size(), b.size()) << line;
+      ASSERT_GE(a.size(), 4u) << line;
+      size_t body = a.size() - 4;
+      std::vector<long long> shared = squares(a), other = squares(b);
+      shared.resize(body), other.resize(body);
+      EXPECT_EQ(sorted(shared), sorted(other)) << line;
+      std::vector<long long> kiteA = sorted(squares(a, body)), kiteB = sorted(squares(b, body));
+      long long k = std::llround(std::sqrt((double)(kiteA[0] - 25)));
+      EXPECT_EQ(kiteA, (std::vector<long long>(4, k * k + 25))) << line;
+      EXPECT_EQ(kiteB, (std::vector<long long>{k * k + 1, k * k + 1, k * k + 49, k * k + 49})) << line;
+      EXPECT_NEAR((double)(kiteExcess(k) / (gap * 1e-12L)), 1.0, 0.01) << line << ": k = " << k;
+    }
+  }
+}
+
+TEST(PerimeterCompareGenerator, SquareModeSidesAreOneApartInSquare) {
+  for (long long side : {1LL, 1000LL, 150000000LL, 1999999999LL}) {
+    for (int swap = 0; swap <= 1; swap++) {
+      std::string line = "mode=square side=" + std::to_string(side) + " swap=" + std::to_string(swap) + " 1";
+      auto [a, b] = polygonsOf(generatedTest(line));
+      if (swap) std::swap(a, b);
+      EXPECT_EQ(squares(a), std::vector<long long>(4, side * side)) << line;
+      EXPECT_EQ(squares(b), std::vector<long long>(4, side * side + 1)) << line;
+    }
+  }
+}
+
+TEST(PerimeterCompareGenerator, RandomModeDrawsTheCountsAskedFor) {
+  auto [a, b] = polygonsOf(generatedTest("mode=random n=300 m=7 range=3 1"));
+  EXPECT_EQ(a.size(), 300u);
+  EXPECT_EQ(b.size(), 7u);
+  EXPECT_TRUE(withinRange(a, 3) && withinRange(b, 3));
+  std::set<std::pair<long long, long long>> seen;
+  for (const pt& v : a) seen.insert({v.x, v.y});
+  EXPECT_EQ(seen.size(), 49u);  // 300 draws cover the 7 x 7 square
+}
+
+// The tests are built so that the reference's rounding (at most half a unit
+// in the last place per root and per addition) stays far from the
+// tolerance; its verdicts must be the constructed ones.
+TEST(PerimeterCompareGenerator, ReferenceGivesTheConstructedVerdicts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mode=equal n=2000 len=2000 1", "Yes\n"},      {"mode=equal n=2001 len=2000 turn=0 swap=1 2", "Yes\n"},
+      {"mode=equal n=10 len=10000000 3", "Yes\n"},    {"mode=equal n=1000 len=1000000 exact=1 4", "Yes\n"},
+      {"mode=near n=4 gap=300 5", "Yes\n"},           {"mode=near n=1000 len=1000 gap=300 swap=1 6", "Yes\n"},
+      {"mode=near n=4 gap=3000 swap=1 7", "No\n"},    {"mode=near n=1000 len=1000 exact=1 gap=5000 8", "No\n"},
+      {"mode=near n=100 len=100 gap=1500 9", "No\n"}, {"mode=square side=1000000000 10", "No\n"},
+      {"mode=square side=100000000 swap=1 11", "No\n"},
+  };
+  for (auto [line, verdict] : cases) EXPECT_TRUE(answers("perimeter-compare", generatedTest(line), verdict)) << line;
+}
+
+TEST(PerimeterCompareGenerator, ValidatorAcceptsEveryMode) {
+  std::vector<std::string> lines = {"mode=equal n=1 1", "mode=near n=4 1", "mode=square side=1999999999 1",
+                                    "mode=random n=1 m=1 1", "mode=equal n=5 len=1000000000 exact=1 1",
+                                    "mode=near n=" + std::to_string(bigCount) + " exact=1 1"};
+  for (int seed = 1; seed <= 30; seed++) lines.push_back("mode=mix n=8 " + std::to_string(seed));
+  for (const std::string& line : lines) {
+    auto result = package::runProgram("perimeter-compare-validator", generatedTest(line));
+    EXPECT_EQ(result.exitCode, 0) << line << ": " << result.err;
+    EXPECT_EQ(result.err, "") << line;
+  }
+}
+
+TEST(PerimeterCompareGenerator, RefusesBadCommandLines) {
+  for (const char* line : {"", "n=4", "mode=circle", "mode=equal n=0", "mode=equal n=1000001", "mode=random n=3 m=0",
+                           "mode=equal len=0", "mode=equal range=1000000001", "mode=equal exact=2", "mode=equal turn=-1",
+                           "mode=near n=3", "mode=near gap=0", "mode=near gap=1000000001", "mode=square n=5",
+                           "mode=square side=2000000000", "mode=square side=1000 range=100", "mode=equal n=4 size=3",
+                           "mode=equal n=1000 len=1000000 range=10", "mode=equal n=4 n=4"}) {
+    auto result = generate(line);
+    EXPECT_EQ(result.exitCode, 3) << line;
+    EXPECT_EQ(result.out, "") << line;
+    EXPECT_EQ(result.err.rfind("FAIL", 0), 0u) << line << ": " << result.err;
   }
 }
 

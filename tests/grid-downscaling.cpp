@@ -408,12 +408,9 @@ TEST(GridDownscalingGenerator, RefusesBadOptions) {
       {"n=6", "m=4", "seed=1"},
   };
   for (const auto& line : lines) {
-    RunResult result = generate(line);
     std::string shown;
     for (const auto& word : line) shown += word + " ";
-    EXPECT_EQ(result.exitCode, 3) << shown;
-    EXPECT_TRUE(result.out.empty()) << shown;  // a failure shows no test: it may be long
-    EXPECT_TRUE(result.err.starts_with("FAIL")) << shown << result.err;
+    EXPECT_TRUE(package::refusedAsFailure(generate(line))) << shown;
   }
 }
 

@@ -287,10 +287,7 @@ TEST(GroupedCostGenerator, RefusesBadCommandLines) {
   for (const auto& args : commandLines) {
     std::string what;
     for (const auto& word : args) what += " " + word;
-    RunResult result = generate(args);
-    EXPECT_EQ(result.exitCode, 3) << what;
-    EXPECT_EQ(result.out, "") << what;
-    EXPECT_TRUE(result.err.starts_with("FAIL")) << what << ": " << result.err;
+    EXPECT_TRUE(package::refusedAsFailure(generate(args))) << what;
   }
 }
 

@@ -534,10 +534,7 @@ TEST(HubPartitionGenerator, RefusesBadCommandLines) {
       "=5 n=5",                              // option without a name
   };
   for (const char* line : lines) {
-    package::RunResult result = generate(line);
-    EXPECT_EQ(result.exitCode, 3) << "'" << line << "'";
-    EXPECT_EQ(result.out, "") << "'" << line << "'";
-    EXPECT_TRUE(result.err.starts_with("FAIL")) << "'" << line << "': " << result.err;
+    EXPECT_TRUE(package::refusedAsFailure(generate(line))) << "'" << line << "'";
   }
 }
 

@@ -621,10 +621,7 @@ TEST(RecipeCostGenerator, RefusesBadOptions) {
       {"mode=doubling", "depth=65"},
   };
   for (const auto& line : lines) {
-    RunResult result = generate(line);
-    EXPECT_EQ(result.exitCode, 3) << shown(line);
-    EXPECT_EQ(result.out, "") << shown(line);
-    EXPECT_TRUE(result.err.starts_with("FAIL")) << shown(line) << result.err;
+    EXPECT_TRUE(package::refusedAsFailure(generate(line))) << shown(line);
   }
 }
 

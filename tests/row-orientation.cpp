@@ -812,10 +812,7 @@ TEST(RowOrientationGenerator, RefusesBadOptions) {
       "mode=planted n=5 m=4 values=1000000 break=ends",  // no value shared by two rows
   };
   for (const char* line : lines) {
-    package::RunResult result = generate(line);
-    EXPECT_EQ(result.exitCode, 3) << "'" << line << "'";
-    EXPECT_EQ(result.out, "") << "'" << line << "'";
-    EXPECT_TRUE(result.err.starts_with("FAIL")) << "'" << line << "': " << result.err;
+    EXPECT_TRUE(package::refusedAsFailure(generate(line))) << "'" << line << "'";
   }
 }
 

@@ -180,4 +180,11 @@ testing::AssertionResult answers(std::string_view name, std::string_view input, 
   return failure;
 }
 
+testing::AssertionResult refusedAsFailure(const RunResult& result) {
+  if (result.exitCode == 3 && result.out.empty() && result.err.starts_with("FAIL")) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "not refused as a failure: exit code " << result.exitCode << ", signal "
+                                     << result.signal << ", " << result.out.size() << " bytes of output, stderr "
+                                     << visible(result.err);
+}
+
 }  // namespace package

@@ -44,6 +44,10 @@ RunResult runProgram(std::string_view name, std::string_view input, const RunOpt
 testing::AssertionResult answers(std::string_view name, std::string_view input,
                                  std::string_view expected);
 
+// Success when a generator refused its command line as testlib fails:
+// exit code 3, nothing on standard output, "FAIL ..." on standard error.
+testing::AssertionResult refusedAsFailure(const RunResult& result);
+
 // Shows control characters, so that a missing line end stands out.
 std::string visible(std::string_view bytes);
 

@@ -3,10 +3,12 @@
 
 #include <climits>
 
+// The answer prints 2a as a signed 32-bit number, so a <= (2^31 - 1) / 2.
+const long long MAX_A = INT_MAX / 2;
+
 int main() {
   validator::Input in;
-  // The answer prints 2a as a signed 32-bit number, so a <= (2^31 - 1) / 2.
-  long long a = in.integer("a", 0, INT_MAX / 2);
+  long long a = in.integer("a", 0, MAX_A);
   in.space();
   auto atB = in.place();
   // b >= 1: with b = 0 = a there is no ratio to meet.

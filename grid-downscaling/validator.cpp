@@ -11,19 +11,19 @@
 // The reference keeps every row and every column as a string of its own: a
 // grid of 4,000,000 one-cell rows costs it 0.7 s of CPU and 140 MiB in 32-byte
 // string headers alone, so a side stays at most 1,000,000 (0.25 s at most).
-const long long maxSide = 1000000;
+const long long MAX_SIDE = 1000000;
 // The grid is held twice (rows and columns); 4,000,000 cells keep every
 // solution's tables well inside the memory limit.
-const long long maxCells = 4000000;
+const long long MAX_CELLS = 4000000;
 
 int main() {
   validator::Input in;
-  int n = static_cast<int>(in.integer("n", 1, maxSide));
+  int n = static_cast<int>(in.integer("n", 1, MAX_SIDE));
   in.space();
-  int m = static_cast<int>(in.integer("m", 1, maxSide));
-  if (static_cast<long long>(n) * m > maxCells) {
+  int m = static_cast<int>(in.integer("m", 1, MAX_SIDE));
+  if (static_cast<long long>(n) * m > MAX_CELLS) {
     in.fail("n * m = " + std::to_string(static_cast<long long>(n) * m) + " cells is more than " +
-            std::to_string(maxCells));
+            std::to_string(MAX_CELLS));
   }
   in.eoln();
   for (int i = 0; i < n; i++) {

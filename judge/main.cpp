@@ -1,5 +1,6 @@
 // The package tool: `run` judges the whole package (the default), `stress`
-// hunts for a test on which a solution and the reference disagree.
+// hunts for a test on which a solution and the reference disagree,
+// `statements` renders the problems' statements.
 #include "commands.h"
 #include "process.h"
 
@@ -42,7 +43,7 @@ std::string makeWorkDir() {
 std::vector<std::string> arguments(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bool named = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
-    return arg == "run" || arg == "stress" || arg == "-h" || arg == "--help";
+    return arg == "run" || arg == "stress" || arg == "statements" || arg == "-h" || arg == "--help";
   });
   if (!named) args.insert(args.begin(), "run");
   std::reverse(args.begin(), args.end());  // CLI11 takes them last first
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   judge::addRunCommand(app, tool);
   judge::addStressCommand(app, tool);
+  judge::addStatementsCommand(app, tool);
 
   sigset_t signals;
   sigemptyset(&signals);

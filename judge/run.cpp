@@ -1,6 +1,6 @@
 // `run`: for every problem, make its tests, validate them, take the reference
 // solution's answers, judge every solution on every test and show how each
-// stands against its class.
+// stands against its class; then render the statements.
 #include "commands.h"
 #include "judge.h"
 #include "report.h"
@@ -23,6 +23,7 @@ struct RunSettings {
   std::vector<std::string> problems, solutions;
   int jobs = 1;
   std::string out = "out", json, color = "auto";
+  bool statements = true;
 };
 
 void keepOnly(std::vector<Problem>& problems, const std::vector<std::string>& names, const Package& package) {
@@ -65,6 +66,18 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   printSummary(std::cout, results, seconds, painted);
   std::cout << "Tests and answers: " << fs::absolute(settings.out).lexically_normal().string() << "\n";
   if (!settings.json.empty()) writeJson(settings.json, results, seconds);
+  if (settings.statements) {
+    std::vector<std::string> judged;
+    for (const Problem& problem : package.problems) judged.push_back(problem.name);
+    try {
+      // The whole package again: a problem's letter is its place among all of them.
+      std::string index = renderStatements(loadPackage(tool.manifest), judged, settings.out + "/statements", tool.workDir);
+      std::cout << "Statements: " << index << "\n";
+    } catch (const std::exception& error) {
+      std::cerr << "judge: " << error.what() << "\n";
+      failed = true;
+    }
+  }
   return failed ? 1 : 0;
 }
 
@@ -87,6 +100,7 @@ void addRunCommand(CLI::App& app, Tool& tool) {
   run->add_option("-o,--out", settings->out, "Folder for the tests and answers, NN.in and NN.ans per problem")
       ->capture_default_str();
   run->add_option("--json", settings->json, "Also write a JSON report to this file");
+  run->add_flag("!--no-statements", settings->statements, "Do not render the statements into <out>/statements");
   run->add_option("--color", settings->color, "Colour the matrix: auto (on a terminal), always or never")
       ->check(CLI::IsMember({"auto", "always", "never"}))
       ->capture_default_str();

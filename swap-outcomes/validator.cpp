@@ -8,12 +8,14 @@
 // The reference counts in linear time, 0.02 s at this length. The bound lies
 // well above 66,834 letters, from which a 32-bit count of the pairs of
 // different letters can wrap.
-const size_t maxLength = 1000000;
+const size_t MAX_LENGTH = 1000000;
 
 int main() {
   validator::Input in;
   std::string s = in.token("the word");
-  if (s.size() > maxLength) in.fail("the word has " + std::to_string(s.size()) + " letters, more than 1000000");
+  if (s.size() > MAX_LENGTH) {
+    in.fail("the word has " + std::to_string(s.size()) + " letters, more than " + std::to_string(MAX_LENGTH));
+  }
   for (size_t i = 0; i < s.size(); i++) {
     if (s[i] < 'a' || s[i] > 'z') {
       in.fail("character " + std::to_string(i + 1) + " of the word is not one of 'a'..'z'");

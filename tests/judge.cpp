@@ -71,9 +71,10 @@ class JudgePackage : public testing::Test {
   }
 
   // Runs the judge with its scratch space in our folder; returns its result
-  // and reads its JSON report.
+  // and reads its JSON report. Statements are left to their own tests.
   package::RunResult judge(std::vector<std::string> args = {}) {
-    std::vector<std::string> all = {"--out", (root_ / "out").string(), "--json", (root_ / "report.json").string()};
+    std::vector<std::string> all = {"--out", (root_ / "out").string(), "--json", (root_ / "report.json").string(),
+                                    "--no-statements"};
     all.insert(all.end(), args.begin(), args.end());
     auto result = tool(all);
     if (fs::exists(root_ / "report.json")) report_ = json::parse(readFile(root_ / "report.json"));
@@ -322,6 +323,44 @@ TEST_F(JudgePackage, StressReportsAgreementAndRefusesBadCommandLines) {
   auto unset = tool({"stress", "problem", "picky"});
   EXPECT_EQ(unset.exitCode, 2);
   EXPECT_NE(unset.err.find("declares no stress settings: give --generator"), std::string::npos) << unset.err;
+}
+
+TEST_F(JudgePackage, RunRendersTheStatementWithItsSample) {
+  declare({{"echo", "reference"}});
+  script({"[sample] one.txt", "generate 4 5"});
+  writeFile(root_ / "problem" / "statement.md", "# Echo\n\nPrint the input.\n\n{{sample 1}}\n\nAs it came.\n");
+  auto result = tool({"run", "--out", (root_ / "out").string()});
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  std::string page = readFile(root_ / "out" / "statements" / "problem.html");
+  EXPECT_NE(page.find("<pre class=\"input\">1 2 3\n</pre></td><td><pre class=\"output\">1 2 3\n</pre>"), std::string::npos);
+  EXPECT_TRUE(fs::exists(root_ / "out" / "statements" / "booklet.pdf"));
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
+}
+
+TEST_F(JudgePackage, StatementsStopAtAFaultAndWriteNothing) {
+  struct Case {
+    std::string reference, statement, message;
+  };
+  const Case cases[] = {
+      {"echo", "", "problem: no statement ("},
+      {"echo", "# Echo\n\n$n \\le {{MAX_N}}$\n", "statement.md:3: {{MAX_N}} names no constant"},
+      {"echo", "# Echo\n", "statement.md: shows 0 of the 1 samples"},
+      {"crash", "# Echo\n\n{{sample 1}}\n", "problem: sample 1 (one.txt): the reference crash fails: RE"},
+  };
+  for (const Case& c : cases) {
+    declare({{c.reference, "reference"}});
+    script({"[sample] one.txt"});
+    fs::remove(root_ / "problem" / "statement.md");
+    if (!c.statement.empty()) writeFile(root_ / "problem" / "statement.md", c.statement);
+    auto result = tool({"statements", "--out", (root_ / "statements").string()});
+    EXPECT_EQ(result.exitCode, 1) << c.message;
+    EXPECT_NE(result.err.find("judge: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(root_ / "statements"));
+  }
+  auto unknown = tool({"statements", "--problem", "nosuch"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("no problem named nosuch (known: problem)"), std::string::npos) << unknown.err;
 }
 
 }  // namespace

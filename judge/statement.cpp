@@ -1,0 +1,261 @@
+#include "statement.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <regex>
+#include <sstream>
+
+namespace judge {
+
+namespace {
+
+// Evaluates the expression of a constant's definition; nullopt when it is not
+// one of integers this reads (a call, a floating literal, an unknown name) or
+// when it overflows.
+class Expression {
+ public:
+  Expression(const std::string& text, const std::map<std::string, long long>& names) : text_(text), names_(names) {}
+
+  std::optional<long long> value() {
+    auto result = sum();
+    skipBlanks();
+    if (!result || at_ != text_.size()) return std::nullopt;
+    return result;
+  }
+
+ private:
+  std::optional<long long> sum() {
+    auto left = product();
+    while (left && (peek('+') || peek('-'))) {
+      char op = text_[at_++];
+      auto right = product();
+      if (!right) return std::nullopt;
+      long long result;
+      bool overflow = op == '+' ? __builtin_add_overflow(*left, *right, &result)
+                                : __builtin_sub_overflow(*left, *right, &result);
+      if (overflow) return std::nullopt;
+      left = result;
+    }
+    return left;
+  }
+
+  std::optional<long long> product() {
+    auto left = factor();
+    while (left && (peek('*') || peek('/'))) {
+      char op = text_[at_++];
+      auto right = factor();
+      if (!right) return std::nullopt;
+      long long result;
+      if (op == '*') {
+        if (__builtin_mul_overflow(*left, *right, &result)) return std::nullopt;
+      } else {
+        if (*right == 0 || (*left == LLONG_MIN && *right == -1)) return std::nullopt;
+        result = *left / *right;
+      }
+      left = result;
+    }
+    return left;
+  }
+
+  std::optional<long long> factor() {
+    if (peek('-')) {
+      at_++;
+      auto inner = factor();
+      if (!inner || *inner == LLONG_MIN) return std::nullopt;
+      return -*inner;
+    }
+    if (peek('(')) {
+      at_++;
+      auto inner = sum();
+      if (!inner || !peek(')')) return std::nullopt;
+      at_++;
+      return inner;
+    }
+    if (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) return literal();
+    return name();
+  }
+
+  // Decimal digits, with ' between them and an integer suffix (LL, U...) after.
+  std::optional<long long> literal() {
+    long long result = 0;
+    for (; at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '\''); at_++) {
+      if (text_[at_] == '\'') continue;
+      if (__builtin_mul_overflow(result, 10LL, &result) || __builtin_add_overflow(result, text_[at_] - '0', &result)) {
+        return std::nullopt;
+      }
+    }
+    while (at_ < text_.size() && std::strchr("uUlL", text_[at_]) != nullptr) at_++;
+    if (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.')) {
+      return std::nullopt;  // 1e9, 0x10, 2.5: not read here
+    }
+    return result;
+  }
+
+  std::optional<long long> name() {
+    size_t start = at_;
+    while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_')) at_++;
+    auto known = names_.find(text_.substr(start, at_ - start));
+    if (known == names_.end()) return std::nullopt;
+    return known->second;
+  }
+
+  bool peek(char c) {
+    skipBlanks();
+    return at_ < text_.size() && text_[at_] == c;
+  }
+
+  void skipBlanks() {
+    while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_]))) at_++;
+  }
+
+  std::string text_;
+  const std::map<std::string, long long>& names_;
+  size_t at_ = 0;
+};
+
+bool isPowerOfTwo(unsigned long long v) { return v != 0 && (v & (v - 1)) == 0; }
+
+int log2Exact(unsigned long long v) { return 63 - __builtin_clzll(v); }
+
+std::string grouped(unsigned long long v) {
+  std::string digits = std::to_string(v);
+  std::string result;
+  for (size_t i = 0; i < digits.size(); i++) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) result += "\\,";
+    result += digits[i];
+  }
+  return result;
+}
+
+std::string positiveNumber(unsigned long long v) {
+  // Powers of two near the integer types' ends read best as such.
+  if (v >= (1ULL << 16) - 1 && isPowerOfTwo(v + 1)) return "2^{" + std::to_string(log2Exact(v + 1)) + "}-1";
+  int zeros = 0;
+  unsigned long long lead = v;
+  while (lead >= 10 && lead % 10 == 0) lead /= 10, zeros++;
+  if (zeros >= 4 && lead < 10) return (lead == 1 ? "" : std::to_string(lead) + " \\cdot ") + "10^{" + std::to_string(zeros) + "}";
+  if (v >= (1ULL << 16) && isPowerOfTwo(v)) return "2^{" + std::to_string(log2Exact(v)) + "}";
+  return v >= 10000 ? grouped(v) : std::to_string(v);
+}
+
+// A fence of backticks longer than any run of them in the text.
+std::string fenceFor(const std::string& text) {
+  size_t longest = 0, run = 0;
+  for (char c : text) {
+    run = c == '`' ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return std::string(std::max<size_t>(3, longest + 1), '`');
+}
+
+}  // namespace
+
+std::map<std::string, long long> sourceConstants(const std::string& source) {
+  // At the start of a line: constants inside functions are indented.
+  static const std::regex definition(R"(^(?:static\s+)?(?:constexpr|const)\s+[\w:\s]*?\b(\w+)\s*=\s*([^;]+);)");
+  std::map<std::string, long long> names = climitsBounds(), constants;
+  std::istringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (!std::regex_search(line, match, definition)) continue;
+    if (auto value = Expression(match[2], names).value()) {
+      names[match[1]] = *value;
+      constants[match[1]] = *value;
+    }
+  }
+  return constants;
+}
+
+const std::map<std::string, long long>& climitsBounds() {
+  static const std::map<std::string, long long> bounds{
+      {"INT_MIN", INT_MIN}, {"INT_MAX", INT_MAX}, {"LLONG_MIN", LLONG_MIN}, {"LLONG_MAX", LLONG_MAX}};
+  return bounds;
+}
+
+std::string mathNumber(long long value) {
+  if (value >= 0) return positiveNumber(static_cast<unsigned long long>(value));
+  auto magnitude = 0ULL - static_cast<unsigned long long>(value);
+  if (magnitude >= (1ULL << 16) && isPowerOfTwo(magnitude)) return "-2^{" + std::to_string(log2Exact(magnitude)) + "}";
+  return "-" + positiveNumber(magnitude);
+}
+
+std::string escapeHtml(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    if (c == '&') result += "&amp;";
+    else if (c == '<') result += "&lt;";
+    else if (c == '>') result += "&gt;";
+    else result += c;
+  }
+  return result;
+}
+
+std::string sampleTable(const Sample& sample) {
+  std::string fence = fenceFor(sample.input + sample.answer);
+  // A printed page holds about fifty lines of a sample: a longer one may
+  // start on the page its heading is on and go on to the next.
+  auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  bool fitsAPage = std::max(lines(sample.input), lines(sample.answer)) <= 40;
+  return fence + "{=html}\n<table class=\"sample" + (fitsAPage ? "" : " long") + "\">\n<thead><tr><th>Input</th><th>Output</th></tr></thead>\n"
+                 "<tbody><tr><td><pre class=\"input\">" +
+         escapeHtml(sample.input) + "</pre></td><td><pre class=\"output\">" + escapeHtml(sample.answer) +
+         "</pre></td></tr></tbody>\n</table>\n" + fence + "\n";
+}
+
+Statement expandStatement(const std::string& text, const std::string& path,
+                          const std::map<std::string, std::string>& values, const std::vector<Sample>& samples) {
+  static const std::regex placeholder(R"(\{\{\s*([^{}]*?)\s*\}\})");
+  static const std::regex sampleLine(R"(^\{\{sample ([0-9]+)\}\}\s*$)");
+  std::istringstream lines(text);
+  Statement statement;
+  size_t shown = 0;
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    number++;
+    auto fault = [&](const std::string& message) {
+      return StatementError(path + ":" + std::to_string(number) + ": " + message);
+    };
+    if (number == 1) {
+      if (!line.starts_with("# ") || line.size() == 2) throw fault("the first line must be the title: \"# Title\"");
+      statement.title = line.substr(2);
+      continue;
+    }
+    std::smatch match;
+    if (std::regex_match(line, match, sampleLine)) {
+      size_t which = std::stoul(match[1]);
+      if (which != shown + 1 || which > samples.size()) {
+        throw fault("{{sample " + std::string(match[1]) + "}} out of place: the test script tags " +
+                    std::to_string(samples.size()) + " samples, to be shown once each in order, and " +
+                    std::to_string(shown) + " came before");
+      }
+      statement.body += sampleTable(samples[shown++]);
+      continue;
+    }
+    std::string expanded;
+    auto from = line.cbegin();
+    for (std::sregex_iterator it(line.begin(), line.end(), placeholder), end; it != end; ++it) {
+      std::string name = (*it)[1];
+      auto value = values.find(name);
+      if (value == values.end()) {
+        throw fault(name.starts_with("sample") ? "{{" + name + "}} must stand alone on its line"
+                                               : "{{" + name + "}} names no constant of the validator or checker, "
+                                                 "no <climits> bound and no limit of the problem");
+      }
+      expanded.append(from, (*it)[0].first);
+      expanded += value->second;
+      from = (*it)[0].second;
+    }
+    expanded.append(from, line.cend());
+    statement.body += expanded + "\n";
+  }
+  if (statement.title.empty()) throw StatementError(path + ": empty; the first line must be the title: \"# Title\"");
+  if (shown < samples.size()) {
+    throw StatementError(path + ": shows " + std::to_string(shown) + " of the " + std::to_string(samples.size()) +
+                         " samples the test script tags; {{sample " + std::to_string(shown + 1) + "}} is missing");
+  }
+  return statement;
+}
+
+}  // namespace judge

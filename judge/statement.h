@@ -1,0 +1,64 @@
+// One problem's statement, from its statement.md to the Markdown that pandoc
+// renders. The statement never types a bound of the input: it names the
+// constant that the validator (or the checker) checks it with, and the
+// rendering puts the value in:
+//
+//   # Recipe Cost                          the first line: the title
+//   ... $1 \le n \le {{MAX_NAMES}}$ ...    a file-scope integer constant of
+//                                          validator.cpp or checker.cpp, a
+//                                          <climits> bound (INT_MAX, ...), or
+//                                          TIME_LIMIT / MEMORY_LIMIT; always
+//                                          inside $...$, as it becomes mathematics
+//   {{sample 1}}                           alone on its line: the first test
+//                                          the test script tags [sample], with
+//                                          the reference's answer, as a table
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace judge {
+
+// A fault of a statement or of what it names; the message starts with the
+// file and line where it is.
+struct StatementError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The file-scope integer constants of a C++ source, `const long long NAME =
+// expression;` with an expression of integer literals, <climits> bounds,
+// earlier constants, + - * / and parentheses. Others are left out.
+std::map<std::string, long long> sourceConstants(const std::string& source);
+
+// The <climits> bounds a validator may check with.
+const std::map<std::string, long long>& climitsBounds();
+
+// An integer as mathematics: 10^{6}, 4 \cdot 10^{6}, 2^{31}-1, 100\,010, 5000.
+std::string mathNumber(long long value);
+
+struct Sample {
+  std::string input;
+  std::string answer;
+};
+
+struct Statement {
+  std::string title;
+  std::string body;  // Markdown after the title line, placeholders replaced
+};
+
+// Replaces the placeholders of statement.md (its text, and its path for
+// messages): `values` for the names, `samples` in order for {{sample N}}.
+// Every sample must be shown once, in order; an unknown name is an error.
+Statement expandStatement(const std::string& text, const std::string& path,
+                          const std::map<std::string, std::string>& values, const std::vector<Sample>& samples);
+
+// Text with &, < and > escaped, for HTML.
+std::string escapeHtml(const std::string& text);
+
+// The table of one sample, as a raw HTML block of pandoc's Markdown.
+std::string sampleTable(const Sample& sample);
+
+}  // namespace judge

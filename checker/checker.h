@@ -1,8 +1,14 @@
-// The checker interface of the package: `checker INPUT OUTPUT ANSWER`.
-// INPUT is the test, OUTPUT the answer under judgement, ANSWER the reference
-// solution's answer. The checker ends with exit code 0 (accepted), 1 (wrong
-// answer) or 3 (checker failure: the test or the reference answer is broken),
-// and writes a one-line reason to standard error.
+// The checker interface. INPUT is the test, OUTPUT the answer under
+// judgement, ANSWER the reference solution's answer. The checker speaks the
+// protocol of the file linked in beside it:
+//
+// - package-protocol.cpp, the package's own: `checker INPUT OUTPUT ANSWER`,
+//   exit code 0 (accepted), 1 (wrong answer) or 3 (checker failure: the test
+//   or the reference answer is broken), a one-line reason on standard error;
+// - format-protocol.cpp, the problem package format's output validator, in an
+//   export: `checker INPUT ANSWER FEEDBACK_DIR [flags] < OUTPUT`, exit code 42
+//   (accepted), 43 (wrong answer) or 1 (failure), the reason also in
+//   FEEDBACK_DIR/judgemessage.txt.
 //
 //   int main(int argc, char** argv) {
 //     return checker::run(argc, argv, [](checker::Stream& input, checker::Stream& output,
@@ -21,12 +27,28 @@
 
 namespace checker {
 
-enum class Verdict { accepted = 0, wrong = 1, fail = 3 };
+enum class Verdict { accepted, wrong, fail };
+
+// The protocol linked in: its exit code for each verdict, and whether the
+// output comes on standard input with a feedback folder as third argument.
+struct Protocol {
+  int exitCodes[3];
+  bool feedbackFolder;
+};
+extern const Protocol protocol;
+
+// Where the reason goes besides standard error, when the protocol has one.
+inline std::string& feedbackFile() {
+  static std::string path;
+  return path;
+}
 
 [[noreturn]] inline void finish(Verdict verdict, const std::string& reason) {
-  static const char* const names[] = {"ok", "wrong answer", "", "FAIL"};
-  std::fprintf(stderr, "%s %s\n", names[static_cast<int>(verdict)], reason.c_str());
-  std::exit(static_cast<int>(verdict));
+  static const char* const names[] = {"ok", "wrong answer", "FAIL"};
+  std::string line = std::string(names[static_cast<int>(verdict)]) + " " + reason + "\n";
+  std::fputs(line.c_str(), stderr);
+  if (!feedbackFile().empty()) std::ofstream(feedbackFile(), std::ios::app) << line;
+  std::exit(protocol.exitCodes[static_cast<int>(verdict)]);
 }
 
 [[noreturn]] inline void accept(const std::string& reason) { finish(Verdict::accepted, reason); }
@@ -110,10 +132,18 @@ class Stream {
 
 template <class Check>
 int run(int argc, char** argv, Check check) {
-  if (argc != 4) fail(std::string("usage: ") + argv[0] + " INPUT OUTPUT ANSWER");
-  Stream input(argv[1], "input", Verdict::fail);
-  Stream output(argv[2], "output", Verdict::wrong);
-  Stream answer(argv[3], "answer", Verdict::fail);
+  const char *inputPath, *outputPath, *answerPath;
+  if (protocol.feedbackFolder) {
+    if (argc < 4) fail(std::string("usage: ") + argv[0] + " INPUT ANSWER FEEDBACK_DIR [flags] < OUTPUT");
+    feedbackFile() = std::string(argv[3]) + "/judgemessage.txt";
+    inputPath = argv[1], outputPath = "/dev/stdin", answerPath = argv[2];
+  } else {
+    if (argc != 4) fail(std::string("usage: ") + argv[0] + " INPUT OUTPUT ANSWER");
+    inputPath = argv[1], outputPath = argv[2], answerPath = argv[3];
+  }
+  Stream input(inputPath, "input", Verdict::fail);
+  Stream output(outputPath, "output", Verdict::wrong);
+  Stream answer(answerPath, "answer", Verdict::fail);
   check(input, output, answer);
   accept("");
 }

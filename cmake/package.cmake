@@ -1,7 +1,8 @@
 # The package's declarations. Each problem folder's CMakeLists.txt is the one
 # place that names the problem's programs:
 #
-#   problem()                            the folder name is the problem name;
+#   problem(UUID ...)                    the folder name is the problem name; UUID
+#                                        names it for judging systems, for good;
 #                                        TIME_LIMIT seconds (2), MEMORY_LIMIT MiB (256),
 #                                        STRESS "generator args": the generator command
 #                                        line of small random tests for `stress`
@@ -13,6 +14,8 @@
 #   validator()                          the problem's validator.cpp
 #
 # The problem's tests are listed, in order, by tests/script.txt in its folder.
+# The top CMakeLists.txt declares the contest once: contest(TITLE ... SOURCE
+# ... LICENSE ... RIGHTS_OWNER ...), for the statements and the export.
 # Generators are declared in generators/: generator() for the three of the
 # contest, package_generator() for the package's own.
 #
@@ -30,11 +33,13 @@ add_library(stack-reserve OBJECT ${CMAKE_CURRENT_LIST_DIR}/../platform/stack-res
 target_link_options(stack-reserve INTERFACE -Wl,--wrap=main -pthread)
 
 # The checker interface (checker/checker.h) and strict test reading for
-# validators (validator/validator.h).
-add_library(checker INTERFACE)
-target_include_directories(checker INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../checker)
-add_library(validator INTERFACE)
-target_include_directories(validator INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../validator)
+# validators (validator/validator.h), each speaking the package's own protocol
+# (package-protocol.cpp); an export puts format-protocol.cpp in its place.
+foreach(tool checker validator)
+  add_library(${tool} INTERFACE)
+  target_include_directories(${tool} INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../${tool})
+  target_sources(${tool} INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../${tool}/package-protocol.cpp)
+endforeach()
 
 # A console program built from <name>.cpp the way every program of the package
 # is built, into the folder `dir`.
@@ -58,8 +63,18 @@ function(test_program name)
   package_program(${name} ${PACKAGE_TEST_BIN_DIR})
 endfunction()
 
+function(contest)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TITLE;SOURCE;LICENSE;RIGHTS_OWNER" "")
+  foreach(key TITLE SOURCE LICENSE RIGHTS_OWNER)
+    if(NOT arg_${key})
+      message(FATAL_ERROR "contest() needs ${key}")
+    endif()
+    set_property(GLOBAL PROPERTY PACKAGE_CONTEST_${key} "${arg_${key}}")
+  endforeach()
+endfunction()
+
 function(problem)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TIME_LIMIT;MEMORY_LIMIT;STRESS" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "UUID;TIME_LIMIT;MEMORY_LIMIT;STRESS" "")
   if(NOT arg_TIME_LIMIT)
     set(arg_TIME_LIMIT 2)
   endif()
@@ -72,6 +87,7 @@ function(problem)
   set_property(GLOBAL PROPERTY PACKAGE_${name}_TIME_LIMIT ${arg_TIME_LIMIT})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_MEMORY_LIMIT ${arg_MEMORY_LIMIT})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_STRESS "${arg_STRESS}")
+  set_property(GLOBAL PROPERTY PACKAGE_${name}_UUID "${arg_UUID}")
   set(PACKAGE_PROBLEM ${name} PARENT_SCOPE)
 endfunction()
 
@@ -83,7 +99,7 @@ function(solution name class)
     message(FATAL_ERROR "solution(${name}): class '${class}' is not one of ${PACKAGE_SOLUTION_CLASSES}")
   endif()
   deliverable(${name})
-  set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=${class}")
+  set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=${class}=${name}.cpp")
 endfunction()
 
 # A wrong solution of the package's own, a plausible contestant's mistake, kept
@@ -98,7 +114,7 @@ function(wrong name verdict)
     message(FATAL_ERROR "wrong(${name}): verdict '${verdict}' is not one of ${PACKAGE_WRONG_VERDICTS}")
   endif()
   package_program(${name} ${PACKAGE_BIN_DIR} SOURCE wrong/${name}.cpp)
-  set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=wrong=${verdict}")
+  set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=wrong=wrong/${name}.cpp=${verdict}")
 endfunction()
 
 # A tool of the problem (`checker` or `validator`): <tool>.cpp in the problem
@@ -140,8 +156,14 @@ endfunction()
 # Writes every declaration into one JSON file for the package tools. A problem
 # folder that declares no solution yet is left out.
 function(package_write_manifest)
-  set(json "{\"problems\": [], \"generators\": []}")
+  set(json "{\"problems\": [], \"generators\": [], \"contest\": {}}")
   string(JSON json SET "${json}" bin "\"${PACKAGE_BIN_DIR}\"")
+  string(JSON json SET "${json}" source_dir "\"${PROJECT_SOURCE_DIR}\"")
+  foreach(key TITLE SOURCE LICENSE RIGHTS_OWNER)
+    get_property(value GLOBAL PROPERTY PACKAGE_CONTEST_${key})
+    string(TOLOWER ${key} field)
+    string(JSON json SET "${json}" contest ${field} "\"${value}\"")
+  endforeach()
   get_property(generators GLOBAL PROPERTY PACKAGE_GENERATORS)
   set(at 0)
   foreach(generator IN LISTS generators)
@@ -162,6 +184,7 @@ function(package_write_manifest)
     get_property(time_limit GLOBAL PROPERTY PACKAGE_${problem}_TIME_LIMIT)
     get_property(memory_limit GLOBAL PROPERTY PACKAGE_${problem}_MEMORY_LIMIT)
     get_property(stress GLOBAL PROPERTY PACKAGE_${problem}_STRESS)
+    get_property(uuid GLOBAL PROPERTY PACKAGE_${problem}_UUID)
     set(entry "{\"solutions\": []}")
     string(JSON entry SET "${entry}" name "\"${problem}\"")
     string(JSON entry SET "${entry}" dir "\"${dir}\"")
@@ -177,18 +200,22 @@ function(package_write_manifest)
     if(stress)
       string(JSON entry SET "${entry}" stress "\"${stress}\"")
     endif()
+    if(uuid)
+      string(JSON entry SET "${entry}" uuid "\"${uuid}\"")
+    endif()
     set(references 0)
     set(at 0)
     foreach(solution IN LISTS solutions)
       string(REPLACE "=" ";" fields "${solution}")
       list(GET fields 0 name)
       list(GET fields 1 class)
+      list(GET fields 2 source)
       if(class STREQUAL "reference")
         math(EXPR references "${references} + 1")
       endif()
-      set(declared "{\"name\": \"${name}\", \"class\": \"${class}\"}")
+      set(declared "{\"name\": \"${name}\", \"class\": \"${class}\", \"source\": \"${dir}/${source}\"}")
       if(class STREQUAL "wrong")
-        list(GET fields 2 verdict)
+        list(GET fields 3 verdict)
         string(JSON declared SET "${declared}" verdict "\"${verdict}\"")
       endif()
       string(JSON entry SET "${entry}" solutions ${at} "${declared}")

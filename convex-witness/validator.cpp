@@ -25,4 +25,5 @@ int main() {
     in.eoln();
   }
   in.eof();
+  return validator::valid();
 }

@@ -17,4 +17,5 @@ int main() {
   in.eof();
   // a <= b: the detour's out-and-back leg has length 2(b - a).
   if (a > b) validator::Input::failAt(atB.line, atB.token, "a = " + std::to_string(a) + " exceeds b = " + std::to_string(b));
+  return validator::valid();
 }

@@ -41,5 +41,5 @@ int main() {
     in.eoln();
   }
   in.eof();
-  return 0;
+  return validator::valid();
 }

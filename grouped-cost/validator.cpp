@@ -35,4 +35,5 @@ int main() {
   long long t = std::min(r * d, g);
   if (g > 0 && q > LLONG_MAX / g) Input::failAt(atN.line, atN.token, "(N / K) * min(C, K * D) overflows 64 bits");
   if (q * g > LLONG_MAX - n || t > LLONG_MAX - n - q * g) Input::failAt(atN.line, atN.token, "the total overflows 64 bits");
+  return validator::valid();
 }

@@ -83,4 +83,5 @@ int main() {
     Input::failAt(atN.line, atN.token,
                   "the graph is not connected: vertex " + std::to_string(v) + " is not reached from vertex 1");
   }
+  return validator::valid();
 }

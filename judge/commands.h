@@ -2,11 +2,8 @@
 // runs from its callback; `Tool` is what they share.
 #pragma once
 
-#include "manifest.h"
-
 #include <CLI/CLI.hpp>
 #include <string>
-#include <vector>
 
 namespace judge {
 
@@ -25,10 +22,8 @@ void addStressCommand(CLI::App& app, Tool& tool);
 // `statements`: the problems' statements as web pages and a PDF booklet.
 void addStatementsCommand(CLI::App& app, Tool& tool);
 
-// Renders the statements of the named problems (all when none is named) into
-// outDir and returns the path of its index page. `run` renders them too.
-std::string renderStatements(const Package& package, const std::vector<std::string>& problems,
-                             const std::string& outDir, const std::string& workDir);
+// `export`: the package in the problem package format, for judging systems.
+void addExportCommand(CLI::App& app, Tool& tool);
 
 // A bad command line found after parsing: the message, exit code 2.
 struct UsageError : std::runtime_error {

@@ -1,6 +1,7 @@
 // The package tool: `run` judges the whole package (the default), `stress`
 // hunts for a test on which a solution and the reference disagree,
-// `statements` renders the problems' statements.
+// `statements` renders the problems' statements, `export` writes the package
+// in the problem package format of judging systems.
 #include "commands.h"
 #include "process.h"
 
@@ -43,7 +44,7 @@ std::string makeWorkDir() {
 std::vector<std::string> arguments(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bool named = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
-    return arg == "run" || arg == "stress" || arg == "statements" || arg == "-h" || arg == "--help";
+    return arg == "run" || arg == "stress" || arg == "statements" || arg == "export" || arg == "-h" || arg == "--help";
   });
   if (!named) args.insert(args.begin(), "run");
   std::reverse(args.begin(), args.end());  // CLI11 takes them last first
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   judge::addRunCommand(app, tool);
   judge::addStressCommand(app, tool);
   judge::addStatementsCommand(app, tool);
+  judge::addExportCommand(app, tool);
 
   sigset_t signals;
   sigemptyset(&signals);

@@ -99,10 +99,17 @@ Package loadPackage(const std::string& manifestPath) {
   Package package;
   package.bin = json.at("bin").get<std::string>();
   package.generators = json.at("generators").get<std::vector<std::string>>();
+  package.sourceDir = json.value("source_dir", "");
+  if (json.contains("contest")) {
+    const auto& contest = json["contest"];
+    package.contest = {contest.value("title", ""), contest.value("source", ""), contest.value("license", ""),
+                       contest.value("rights_owner", "")};
+  }
   for (const auto& entry : json.at("problems")) {
     Problem problem;
     problem.name = entry.at("name").get<std::string>();
     problem.dir = entry.at("dir").get<std::string>();
+    problem.uuid = entry.value("uuid", "");
     problem.timeLimit = entry.at("time_limit").get<double>();
     problem.memoryLimit = entry.at("memory_limit").get<long>();
     if (entry.contains("checker")) problem.checker = package.bin + "/" + entry["checker"].get<std::string>();
@@ -110,7 +117,7 @@ Package loadPackage(const std::string& manifestPath) {
     for (const auto& solution : entry.at("solutions")) {
       problem.solutions.push_back({solution.at("name").get<std::string>(),
                                    parseClass(solution.at("class").get<std::string>()),
-                                   solution.value("verdict", "")});
+                                   solution.value("verdict", ""), solution.value("source", "")});
     }
     if (entry.contains("stress")) {
       problem.stress = words(entry["stress"].get<std::string>());

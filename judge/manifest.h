@@ -14,6 +14,7 @@ struct Solution {
   std::string name;
   SolutionClass kind;
   std::string verdict;  // for a wrong solution: WA, TL or RE
+  std::string source;   // its one source file
 };
 
 // One line of a test script: a hand-written test file, or a generator
@@ -31,6 +32,7 @@ struct TestSource {
 struct Problem {
   std::string name;
   std::string dir;
+  std::string uuid;       // its name on judging systems
   std::string checker;    // empty: answers are compared token by token
   std::string validator;  // empty: tests are not validated
   double timeLimit = 2;   // seconds
@@ -43,8 +45,18 @@ struct Problem {
   const Solution& reference() const;
 };
 
+// The contest the problems make, declared once for the whole package.
+struct Contest {
+  std::string title;
+  std::string source;
+  std::string license;
+  std::string rightsOwner;
+};
+
 struct Package {
-  std::string bin;  // folder of every program
+  std::string bin;        // folder of every program
+  std::string sourceDir;  // the package's source folder
+  Contest contest;
   std::vector<std::string> generators;
   std::vector<Problem> problems;
 

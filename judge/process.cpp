@@ -1,16 +1,19 @@
 #include "process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -47,8 +50,10 @@ void setLimit(int resource, rlim_t value) {
 }
 
 // Between fork and exec only async-signal-safe calls are allowed.
-[[noreturn]] void startChild(char* const argv[], int in, int out, int err, const Limits& limits) {
+[[noreturn]] void startChild(char* const argv[], int in, int out, int err, const Limits& limits,
+                             const char* directory) {
   setpgid(0, 0);
+  if (*directory != '\0' && chdir(directory) != 0) _exit(127);
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
@@ -80,7 +85,7 @@ Outcome execute(const Launch& launch) {
   {
     std::lock_guard<std::mutex> lock(runningMutex);
     pid = fork();
-    if (pid == 0) startChild(argv.data(), in, out, err, launch.limits);
+    if (pid == 0) startChild(argv.data(), in, out, err, launch.limits, launch.directory.c_str());
     if (pid > 0) {
       setpgid(pid, pid);  // also here, so that a kill never misses the group
       running.insert(pid);
@@ -125,6 +130,22 @@ Outcome execute(const Launch& launch) {
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
   outcome.startFailed = outcome.exitCode == 127;
   return outcome;
+}
+
+std::string findProgram(const std::string& name, const std::string& debianPackage) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  for (size_t start = 0; start <= folders.size();) {
+    size_t end = std::min(folders.find(':', start), folders.size());
+    std::string folder = folders.substr(start, end - start);
+    std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+    struct stat info {};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+    start = end + 1;
+  }
+  throw std::runtime_error(name + " is not installed (Debian package " + debianPackage + "; tools/setup installs it)");
 }
 
 void killAll() {

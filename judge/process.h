@@ -20,6 +20,7 @@ struct Launch {
   std::string output;                // file for standard output
   std::string errors;                // file for standard error
   Limits limits;
+  std::string directory;             // working folder ("" for the judge's own)
 };
 
 struct Outcome {
@@ -36,6 +37,10 @@ struct Outcome {
 };
 
 Outcome execute(const Launch& launch);
+
+// The path of a program on the PATH; when there is none, the error names the
+// Debian package that has it.
+std::string findProgram(const std::string& name, const std::string& debianPackage);
 
 // Kills every program still running; for a judge that is told to stop.
 void killAll();

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "judge.h"
 #include "report.h"
+#include "statements.h"
 
 #include <algorithm>
 #include <chrono>
@@ -71,8 +72,10 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
     for (const Problem& problem : package.problems) judged.push_back(problem.name);
     try {
       // The whole package again: a problem's letter is its place among all of them.
-      std::string index = renderStatements(loadPackage(tool.manifest), judged, settings.out + "/statements", tool.workDir);
-      std::cout << "Statements: " << index << "\n";
+      Package whole = loadPackage(tool.manifest);
+      Statements(whole, tool.workDir).render(judged, settings.out + "/statements");
+      std::cout << "Statements: " << (fs::absolute(settings.out) / "statements" / "index.html").lexically_normal().string()
+                << "\n";
     } catch (const std::exception& error) {
       std::cerr << "judge: " << error.what() << "\n";
       failed = true;

@@ -205,7 +205,8 @@ std::string sampleTable(const Sample& sample) {
 }
 
 Statement expandStatement(const std::string& text, const std::string& path,
-                          const std::map<std::string, std::string>& values, const std::vector<Sample>& samples) {
+                          const std::map<std::string, std::string>& values, const std::vector<Sample>& samples,
+                          SampleView view) {
   static const std::regex placeholder(R"(\{\{\s*([^{}]*?)\s*\}\})");
   static const std::regex sampleLine(R"(^\{\{sample ([0-9]+)\}\}\s*$)");
   std::istringstream lines(text);
@@ -230,7 +231,9 @@ Statement expandStatement(const std::string& text, const std::string& path,
                     std::to_string(samples.size()) + " samples, to be shown once each in order, and " +
                     std::to_string(shown) + " came before");
       }
-      statement.body += sampleTable(samples[shown++]);
+      shown++;
+      statement.body += view == SampleView::table ? sampleTable(samples[shown - 1])
+                                                  : "**Sample " + std::to_string(shown) + ".**\n";
       continue;
     }
     std::string expanded;

@@ -49,11 +49,17 @@ struct Statement {
   std::string body;  // Markdown after the title line, placeholders replaced
 };
 
+// How {{sample N}} is shown: as the table of the sample (web pages, booklet)
+// or as a "Sample N" line before its note, where the judging system shows
+// the samples itself.
+enum class SampleView { table, label };
+
 // Replaces the placeholders of statement.md (its text, and its path for
 // messages): `values` for the names, `samples` in order for {{sample N}}.
 // Every sample must be shown once, in order; an unknown name is an error.
 Statement expandStatement(const std::string& text, const std::string& path,
-                          const std::map<std::string, std::string>& values, const std::vector<Sample>& samples);
+                          const std::map<std::string, std::string>& values, const std::vector<Sample>& samples,
+                          SampleView view = SampleView::table);
 
 // Text with &, < and > escaped, for HTML.
 std::string escapeHtml(const std::string& text);

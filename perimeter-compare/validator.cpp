@@ -33,4 +33,5 @@ int main() {
   polygon("n");
   polygon("m");
   in.eof();
+  return validator::valid();
 }

@@ -195,5 +195,5 @@ int main() {
                              "the recipes have more than " + std::to_string(MAX_PATHS) +
                                  " paths from a product down its ingredients");
   }
-  return 0;
+  return validator::valid();
 }

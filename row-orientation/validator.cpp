@@ -35,4 +35,5 @@ int main() {
     in.eoln();
   }
   in.eof();
+  return validator::valid();
 }

@@ -8,4 +8,5 @@ int main() {
   in.integer("N", INT_MIN, INT_MAX);
   in.eoln();
   in.eof();
+  return validator::valid();
 }

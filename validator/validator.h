@@ -1,9 +1,13 @@
 // Reading a test strictly, for the problems' input validators. A validator
-// reads the test on standard input and either accepts it (exit code 0,
-// nothing printed) or refuses it with exit code 3 and one line on standard
-// error that says what is wrong and where:
+// reads the test on standard input and either accepts it or refuses it with
+// one line on standard error that says what is wrong and where:
 //
 //   FAIL line 2, token 3: n = 0 is outside [1, 1003]
+//
+// The exit codes are those of the protocol the program speaks, which is the
+// file linked in beside the validator: package-protocol.cpp, the package's
+// own (0 accepted, 3 refused), or format-protocol.cpp, the problem package
+// format's (42 accepted, 43 refused), in an export. One source, two protocols.
 //
 // The canonical layout of the package's tests is checked byte by byte: tokens
 // separated by single blanks, every line ended by "\n", nothing after the
@@ -15,6 +19,7 @@
 //     in.eoln();
 //     ...
 //     in.eof();
+//     return validator::valid();
 //   }
 #pragma once
 
@@ -27,6 +32,16 @@
 
 namespace validator {
 
+// Exit codes of the protocol linked in.
+struct Protocol {
+  int valid;
+  int invalid;
+};
+extern const Protocol protocol;
+
+// What main returns once the whole test is read and found valid.
+inline int valid() { return protocol.valid; }
+
 class Input {
  public:
   Input() : text_(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()) {}
@@ -37,7 +52,7 @@ class Input {
   // Refuses the test, naming a line and token found earlier (see `place`).
   [[noreturn]] static void failAt(int line, int token, const std::string& message) {
     std::fprintf(stderr, "FAIL line %d, token %d: %s\n", line, token, message.c_str());
-    std::exit(3);
+    std::exit(protocol.invalid);
   }
 
   struct Place {

@@ -1,0 +1,51 @@
+// The problems' statements rendered: web pages and a PDF booklet for
+// contestants (`statements`, `run`), and each problem's LaTeX and PDF for an
+// export. pandoc makes the pages (MathML for the mathematics) and the LaTeX,
+// headless Chromium prints the PDFs.
+#pragma once
+
+#include "manifest.h"
+#include "statement.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace judge {
+
+class Statements {
+ public:
+  // Finds pandoc and Chromium, or says how to install them.
+  Statements(const Package& package, const std::string& workDir);
+
+  // A page per named problem (every problem when none is named), index.html
+  // and booklet.pdf, into outDir; nothing is written when a statement fails.
+  void render(const std::vector<std::string>& names, const std::filesystem::path& outDir);
+
+  // One problem for the problem package format: the LaTeX body of its
+  // statement, starting with \problemname{Title} (the judging system puts
+  // the samples in), and a PDF of its page at `pdf`.
+  std::string latex(const Problem& problem);
+  void printPage(const Problem& problem, const std::filesystem::path& pdf);
+
+  // The problem's title, the first line of its statement.
+  std::string title(const Problem& problem);
+
+ private:
+  struct Page;
+  Page page(const Problem& problem, SampleView view);
+  std::map<std::string, std::string> values(const Problem& problem) const;
+  std::vector<Sample> samples(const Problem& problem) const;
+  std::string problemTable(const std::vector<Page>& pages, bool links) const;
+  void toHtml(const std::string& markdown, const std::string& file, const std::string& title);
+  void printPdf(const std::filesystem::path& html, const std::filesystem::path& pdf);
+  void runTool(const std::vector<std::string>& command, const std::string& what);
+  void publish(const std::filesystem::path& outDir);
+  std::string contestTitle() const;
+
+  const Package& package_;
+  std::filesystem::path work_;
+  std::string pandoc_, chromium_;
+};
+
+}  // namespace judge

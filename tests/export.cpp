@@ -1,0 +1,2 @@
+// Placeholder: the export's tests come here.
+#include <gtest/gtest.h>

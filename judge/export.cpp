@@ -301,7 +301,13 @@ class Exporter {
       else generators.insert(fs::path(test.generator[0]).filename().string());
     }
     if (generators.empty()) return;
-    for (const auto& name : generators) copyInto(source / "generators" / (name + ".cpp"), dir);
+    for (const auto& name : generators) {
+      fs::path program = source / "generators" / (name + ".cpp");
+      if (!fs::exists(program)) {
+        throw std::runtime_error(problem.name + ": no source of the generator " + name + " (" + program.string() + ")");
+      }
+      copyInto(program, dir);
+    }
     copyInto(source / "testlib" / "testlib.h", dir);
     copyInto(source / "generators" / "options.h", dir);
     writeFile(dir / "README.md",
@@ -317,7 +323,9 @@ class Exporter {
     Launch launch{{findProgram("zip", "zip"), "-q", "-r", "-X", "../" + id + ".zip", "."}, "", "", errors, toolLimits};
     launch.directory = (staging / id).string();
     Outcome outcome = execute(launch);
-    if (!outcome.exitedCleanly()) throw std::runtime_error("zip of " + id + " failed: " + describe(outcome) + ": " + firstLine(errors));
+    if (!outcome.exitedCleanly()) {
+      throw std::runtime_error("zip of " + id + " failed: " + describe(outcome) + ": " + firstLine(errors));
+    }
   }
 
   // Puts the finished export in the place of --out (empty, absent or an earlier export).

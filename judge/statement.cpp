@@ -198,8 +198,8 @@ std::string sampleTable(const Sample& sample) {
   // start on the page its heading is on and go on to the next.
   auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
   bool fitsAPage = std::max(lines(sample.input), lines(sample.answer)) <= 40;
-  return fence + "{=html}\n<table class=\"sample" + (fitsAPage ? "" : " long") + "\">\n<thead><tr><th>Input</th><th>Output</th></tr></thead>\n"
-                 "<tbody><tr><td><pre class=\"input\">" +
+  return fence + "{=html}\n<table class=\"sample" + (fitsAPage ? "" : " long") +
+         "\">\n<thead><tr><th>Input</th><th>Output</th></tr></thead>\n<tbody><tr><td><pre class=\"input\">" +
          escapeHtml(sample.input) + "</pre></td><td><pre class=\"output\">" + escapeHtml(sample.answer) +
          "</pre></td></tr></tbody>\n</table>\n" + fence + "\n";
 }

@@ -128,7 +128,8 @@ Statements::Page Statements::page(const Problem& problem, SampleView view) {
   if (!fs::is_regular_file(path)) throw StatementError(problem.name + ": no statement (" + path.string() + ")");
   auto& all = package_.problems;
   auto index = std::find_if(all.begin(), all.end(), [&](const Problem& p) { return p.name == problem.name; }) - all.begin();
-  return {&problem, letter(static_cast<size_t>(index)), expandStatement(readFile(path), path.string(), values(problem), samples(problem), view)};
+  Statement statement = expandStatement(readFile(path), path.string(), values(problem), samples(problem), view);
+  return {&problem, letter(static_cast<size_t>(index)), statement};
 }
 
 std::string Statements::contestTitle() const {

@@ -5,8 +5,11 @@
 #include "manifest.h"
 #include "run.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -62,6 +65,13 @@ class JudgePackage : public testing::Test {
     link("generate");
     link("refuse");
     json manifest{{"bin", (root_ / "bin").string()}, {"generators", {"generate", "refuse"}}, {"problems", {problem}}};
+    writeFile(root_ / "package.json", manifest.dump());
+  }
+
+  // Changes the manifest that declare() wrote: `change` gets its JSON.
+  void amend(const std::function<void(json&)>& change) {
+    json manifest = json::parse(readFile(root_ / "package.json"));
+    change(manifest);
     writeFile(root_ / "package.json", manifest.dump());
   }
 
@@ -361,6 +371,99 @@ TEST_F(JudgePackage, StatementsStopAtAFaultAndWriteNothing) {
   auto unknown = tool({"statements", "--problem", "nosuch"});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.err.find("no problem named nosuch (known: problem)"), std::string::npos) << unknown.err;
+}
+
+// What an export needs beyond the judging: a contest, a UUID, a statement,
+// and solutions' sources.
+class ExportPackage : public JudgePackage {
+ protected:
+  void declareExportable(const std::vector<std::pair<std::string, std::string>>& solutions) {
+    declare(solutions);
+    writeFile(root_ / "problem" / "tests" / "two.txt", "4\n5\n");
+    script({"[sample] one.txt", "two.txt"});
+    writeFile(root_ / "problem" / "statement.md", "# Echo\n\nPrint the input.\n\n{{sample 1}}\n\nAs it came.\n");
+    for (const auto& [name, kind] : solutions) writeFile(root_ / "problem" / (name + ".cpp"), "int main() {}\n");
+    amend([&](json& manifest) {
+      manifest["source_dir"] = PACKAGE_SOURCE_DIR;
+      manifest["contest"] = {{"title", "Test Contest"}, {"source", "Test Contest"}, {"license", "cc0"},
+                             {"rights_owner", "Nobody"}};
+      auto& problem = manifest["problems"][0];
+      problem["uuid"] = "5b8f6a1e-0c47-4c1e-9a55-2f1d3c0b7e21";
+      problem["validator"] = "accept";
+      for (auto& solution : problem["solutions"]) {
+        solution["source"] = (root_ / "problem" / (solution["name"].get<std::string>() + ".cpp")).string();
+      }
+    });
+    link("accept");
+    writeFile(root_ / "problem" / "validator.cpp", "int main() {}\n");
+  }
+
+  package::RunResult exportTo(const fs::path& out) { return tool({"export", "--out", out.string(), "-j", "1"}); }
+
+  // Names in a folder, for "nothing else was written there".
+  static std::set<std::string> entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(ExportPackage, WritesAndLaterReplacesItsOwnExport) {
+  declareExportable({{"echo", "reference"}, {"wrong", "alternative"}});
+  fs::path out = root_ / "export";
+  auto first = exportTo(out);
+  ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  EXPECT_EQ(readFile(out / "problem" / "data" / "sample" / "01.in"), "1 2 3\n");
+  EXPECT_EQ(readFile(out / "problem" / "data" / "secret" / "02.ans"), "4\n5\n");
+  EXPECT_TRUE(fs::exists(out / "problem" / "submissions" / "accepted" / "echo.cpp"));
+  EXPECT_TRUE(fs::exists(out / "problem" / "submissions" / "wrong_answer" / "wrong.cpp"));
+  EXPECT_NE(readFile(out / "problem" / "problem.yaml").find("uuid: 5b8f6a1e-0c47-4c1e-9a55-2f1d3c0b7e21"),
+            std::string::npos);
+  EXPECT_TRUE(fs::exists(out / "problem.zip"));
+
+  // Its own earlier export is replaced whole: nothing of it stays.
+  writeFile(out / "problem" / "left-over.txt", "from before\n");
+  auto second = exportTo(out);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_FALSE(fs::exists(out / "problem" / "left-over.txt"));
+  EXPECT_EQ(entries(root_), (std::set<std::string>{"bin", "export", "package.json", "problem", "scratch"}));
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
+}
+
+TEST_F(ExportPackage, RefusesBadInputAndWritesNothing) {
+  declareExportable({{"echo", "reference"}, {"wrong", "alternative"}});
+  fs::create_directories(root_ / "mine");
+  writeFile(root_ / "mine" / "notes.txt", "my own notes\n");
+  writeFile(root_ / "a-file", "a file\n");
+  struct Case {
+    std::string out;
+    int exitCode;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"mine", 2, "--out " + (root_ / "mine").string() + " holds files that are not an earlier export"},
+      {"a-file", 2, "--out " + (root_ / "a-file").string() + " is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    auto result = exportTo(root_ / c.out);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.out;
+    EXPECT_TRUE(result.err.starts_with("judge: " + c.message)) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+  EXPECT_EQ(readFile(root_ / "mine" / "notes.txt"), "my own notes\n");
+  EXPECT_EQ(entries(root_ / "mine"), std::set<std::string>{"notes.txt"});
+  EXPECT_EQ(readFile(root_ / "a-file"), "a file\n");
+
+  // A name the format cannot take, and a package that fails its expectations.
+  amend([](json& manifest) { manifest["problems"][0]["name"] = "Echo_Twice"; });
+  auto badName = exportTo(root_ / "export");
+  EXPECT_EQ(badName.exitCode, 2);
+  EXPECT_NE(badName.err.find("problem Echo_Twice cannot be exported"), std::string::npos) << badName.err;
+  declareExportable({{"echo", "reference"}, {"wrong", "accepted"}});
+  auto failing = exportTo(root_ / "export");
+  EXPECT_EQ(failing.exitCode, 1);
+  EXPECT_NE(failing.err.find("does not meet its expectations, so nothing is exported"), std::string::npos);
+  EXPECT_EQ(entries(root_), (std::set<std::string>{"a-file", "bin", "mine", "package.json", "problem", "scratch"}));
 }
 
 }  // namespace

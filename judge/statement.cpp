@@ -4,7 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 namespace judge {
@@ -150,19 +150,45 @@ std::string fenceFor(const std::string& text) {
   return std::string(std::max<size_t>(3, longest + 1), '`');
 }
 
+bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The name and expression of a line "[static] const[expr] TYPE NAME = EXPRESSION;"
+// that starts at the line's start: constants inside functions are indented.
+std::optional<std::pair<std::string, std::string>> constantDefinition(std::string line) {
+  if (line.starts_with("static ")) line.erase(0, 7);
+  if (!line.starts_with("const ") && !line.starts_with("constexpr ")) return std::nullopt;
+  size_t equals = line.find('='), end = line.find(';');
+  if (equals == std::string::npos || end == std::string::npos || end < equals) return std::nullopt;
+  size_t last = equals;
+  while (last > 0 && std::isspace(static_cast<unsigned char>(line[last - 1]))) last--;
+  size_t first = last;
+  while (first > 0 && isWordCharacter(line[first - 1])) first--;
+  if (first == last || std::isdigit(static_cast<unsigned char>(line[first]))) return std::nullopt;
+  return std::pair{line.substr(first, last - first), line.substr(equals + 1, end - equals - 1)};
+}
+
+// The number of "{{sample N}}" when the line is only that (blanks may follow).
+std::optional<std::string> sampleNumber(const std::string& line) {
+  const std::string open = "{{sample ";
+  size_t close = line.find("}}");
+  if (!line.starts_with(open) || close == std::string::npos || close == open.size()) return std::nullopt;
+  std::string number = line.substr(open.size(), close - open.size());
+  bool digits = number.find_first_not_of("0123456789") == std::string::npos;
+  bool alone = line.find_first_not_of(" \t", close + 2) == std::string::npos;
+  return digits && alone ? std::optional(number) : std::nullopt;
+}
+
 }  // namespace
 
 std::map<std::string, long long> sourceConstants(const std::string& source) {
-  // At the start of a line: constants inside functions are indented.
-  static const std::regex definition(R"(^(?:static\s+)?(?:constexpr|const)\s+[\w:\s]*?\b(\w+)\s*=\s*([^;]+);)");
   std::map<std::string, long long> names = climitsBounds(), constants;
   std::istringstream lines(source);
   for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (!std::regex_search(line, match, definition)) continue;
-    if (auto value = Expression(match[2], names).value()) {
-      names[match[1]] = *value;
-      constants[match[1]] = *value;
+    if (auto definition = constantDefinition(line)) {
+      if (auto value = Expression(definition->second, names).value()) {
+        names[definition->first] = *value;
+        constants[definition->first] = *value;
+      }
     }
   }
   return constants;
@@ -207,8 +233,6 @@ std::string sampleTable(const Sample& sample) {
 Statement expandStatement(const std::string& text, const std::string& path,
                           const std::map<std::string, std::string>& values, const std::vector<Sample>& samples,
                           SampleView view) {
-  static const std::regex placeholder(R"(\{\{\s*([^{}]*?)\s*\}\})");
-  static const std::regex sampleLine(R"(^\{\{sample ([0-9]+)\}\}\s*$)");
   std::istringstream lines(text);
   Statement statement;
   size_t shown = 0;
@@ -223,11 +247,10 @@ Statement expandStatement(const std::string& text, const std::string& path,
       statement.title = line.substr(2);
       continue;
     }
-    std::smatch match;
-    if (std::regex_match(line, match, sampleLine)) {
-      size_t which = std::stoul(match[1]);
+    if (auto written = sampleNumber(line)) {
+      size_t which = std::stoul(*written);
       if (which != shown + 1 || which > samples.size()) {
-        throw fault("{{sample " + std::string(match[1]) + "}} out of place: the test script tags " +
+        throw fault("{{sample " + *written + "}} out of place: the test script tags " +
                     std::to_string(samples.size()) + " samples, to be shown once each in order, and " +
                     std::to_string(shown) + " came before");
       }
@@ -237,20 +260,22 @@ Statement expandStatement(const std::string& text, const std::string& path,
       continue;
     }
     std::string expanded;
-    auto from = line.cbegin();
-    for (std::sregex_iterator it(line.begin(), line.end(), placeholder), end; it != end; ++it) {
-      std::string name = (*it)[1];
+    size_t from = 0;
+    for (size_t open, close; (open = line.find("{{", from)) != std::string::npos &&
+                             (close = line.find("}}", open + 2)) != std::string::npos;) {
+      std::string name = line.substr(open + 2, close - open - 2);
+      name.erase(0, name.find_first_not_of(' '));
+      name.erase(name.find_last_not_of(' ') + 1);
       auto value = values.find(name);
       if (value == values.end()) {
         throw fault(name.starts_with("sample") ? "{{" + name + "}} must stand alone on its line"
                                                : "{{" + name + "}} names no constant of the validator or checker, "
                                                  "no <climits> bound and no limit of the problem");
       }
-      expanded.append(from, (*it)[0].first);
-      expanded += value->second;
-      from = (*it)[0].second;
+      expanded += line.substr(from, open - from) + value->second;
+      from = close + 2;
     }
-    expanded.append(from, line.cend());
+    expanded += line.substr(from);
     statement.body += expanded + "\n";
   }
   if (statement.title.empty()) throw StatementError(path + ": empty; the first line must be the title: \"# Title\"");

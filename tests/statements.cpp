@@ -7,7 +7,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <regex>
 
 namespace {
 
@@ -125,9 +124,14 @@ std::string unescape(std::string text) {
 
 // The contents of every <pre class="kind"> of a page, unescaped.
 std::vector<std::string> preformatted(const std::string& page, const std::string& kind) {
-  std::regex pre("<pre class=\"" + kind + "\">([\\s\\S]*?)</pre>");
+  std::string open = "<pre class=\"" + kind + "\">";
   std::vector<std::string> found;
-  for (std::sregex_iterator it(page.begin(), page.end(), pre), end; it != end; ++it) found.push_back(unescape((*it)[1]));
+  for (size_t at = 0; (at = page.find(open, at)) != std::string::npos;) {
+    at += open.size();
+    size_t end = page.find("</pre>", at);
+    found.push_back(unescape(page.substr(at, end - at)));
+    at = end;
+  }
   return found;
 }
 
@@ -192,14 +196,18 @@ TEST_F(PackageStatements, BookletHoldsEveryTitleAndSample) {
 // The bounds of the input are named, never typed: what the Input section
 // says comes from the validator through its placeholders.
 TEST(PackageStatementSources, InputSectionsTypeNoBound) {
-  std::regex typed(R"([0-9]{4,}|\^)");
   for (const auto& problem : judge::loadPackage(PACKAGE_MANIFEST).problems) {
     std::string text = package::readFile(fs::path(problem.dir) / "statement.md");
     size_t start = text.find("\n## Input\n");
     ASSERT_NE(start, std::string::npos) << problem.name;
     std::string input = text.substr(start, text.find("\n## ", start + 1) - start);
-    std::smatch match;
-    EXPECT_FALSE(std::regex_search(input, match, typed)) << problem.name << ": \"" << match.str() << "\" in its Input section";
+    EXPECT_EQ(input.find('^'), std::string::npos) << problem.name << ": a power in its Input section";
+    size_t digits = 0;
+    for (char c : input) {
+      digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;
+      EXPECT_LT(digits, 4u) << problem.name << ": a number of four digits or more in its Input section";
+      if (digits >= 4) break;
+    }
   }
 }
 

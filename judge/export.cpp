@@ -1,9 +1,9 @@
 // `export`: the package in the problem package format (the version without
 // problem_format_version) that judging systems read, one folder and one zip
 // per problem and a contest listing. It judges the package first, showing it
-// as `run` does: the tests, the reference's answers and every solution's
-// verdicts go into the export, and a package that fails its expectations is
-// not exported.
+// as `run` does, with every solution built as the judging systems build it:
+// the tests, the reference's answers and every solution's verdicts go into
+// the export, and a package that fails its expectations is not exported.
 //
 //   <out>/.package-export           marks a folder this command made
 //   <out>/problems.yaml             id, label (A, B, ...) and name of each problem
@@ -20,6 +20,7 @@
 #include "report.h"
 #include "statements.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -183,10 +185,41 @@ class Exporter {
     }
   }
 
+  // Judged as a judging system judges the submissions: each built alone from
+  // its one source with the format's compiler command, its stack as large as
+  // the memory limit. The package's own builds differ (a stack layer, other
+  // flags) and may differ in speed.
   ProblemResult judge(const Problem& problem) {
-    Options options{package_.bin, settings_.jobs, tool_.workDir + "/tests", tool_.workDir + "/scratch", {}, nullptr};
+    std::string bin = tool_.workDir + "/submissions";
+    buildSubmissions(problem, bin);
+    Options options{bin, settings_.jobs, tool_.workDir + "/tests", tool_.workDir + "/scratch", {}, nullptr,
+                    problem.memoryLimit};
     fs::create_directories(options.workDir);
     return judgeProblem(problem, options);
+  }
+
+  void buildSubmissions(const Problem& problem, const std::string& bin) const {
+    fs::create_directories(bin);
+    std::string compiler = findProgram("g++", "g++");
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::string failure;
+    auto worker = [&] {
+      for (size_t i; (i = next++) < problem.solutions.size();) {
+        const Solution& solution = problem.solutions[i];
+        std::string errors = bin + "/" + solution.name + ".err";
+        Launch launch{{compiler, "-O2", "-std=gnu++23", "-static", "-o", bin + "/" + solution.name, solution.source},
+                      "", "", errors, toolLimits};
+        if (Outcome built = execute(launch); !built.exitedCleanly()) {
+          std::lock_guard<std::mutex> lock(mutex);
+          failure = solution.source + " does not compile alone: " + firstLine(errors);
+        }
+      }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < settings_.jobs; t++) threads.emplace_back(worker);
+    for (auto& thread : threads) thread.join();
+    if (!failure.empty()) throw std::runtime_error(failure);
   }
 
   void writeProblem(const Problem& problem, const ProblemResult& result, Statements& statements, const fs::path& dir) {

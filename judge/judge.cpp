@@ -63,7 +63,7 @@ class ProblemJudge {
   ProblemJudge(const Problem& problem, const Options& options)
       : problem_(problem),
         options_(options),
-        limits_{problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes},
+        limits_{problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes, options.stackMiB},
         outDir_(options.outDir + "/" + problem.name),
         workDir_(options.workDir + "/" + problem.name) {}
 

@@ -29,12 +29,13 @@ struct ProblemResult {
 };
 
 struct Options {
-  std::string bin;      // folder of the programs
+  std::string bin;      // folder of the solutions' programs
   int jobs = 1;
   std::string outDir;   // NN.in and NN.ans of every problem go to outDir/<problem>/
   std::string workDir;  // scratch space for outputs, removed by the caller
   std::vector<std::string> solutions;  // only these (all when empty); the reference always runs
   std::function<void(const std::string& phase, int done, int total)> progress;
+  long stackMiB = 0;    // the solutions' stack limit; 0 keeps the judge's own
 };
 
 // A test's number as its files are named: "01", "02", ... "100".

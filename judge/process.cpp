@@ -64,6 +64,7 @@ void setLimit(int resource, rlim_t value) {
   // says little here, as every program reserves a 256 MiB stack it seldom
   // touches, and sanitizer builds reserve terabytes of shadow memory.
   setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(limits.outputBytes));
+  if (limits.stackMiB > 0) setLimit(RLIMIT_STACK, static_cast<rlim_t>(limits.stackMiB) << 20);
   setLimit(RLIMIT_CORE, 0);
   signal(SIGPIPE, SIG_DFL);
   execv(argv[0], argv);

@@ -12,6 +12,7 @@ struct Limits {
   double seconds = 2;            // CPU time; the wall clock allows twice as much plus a second
   long memoryMiB = 256;          // resident memory; a program that passes it is stopped
   long long outputBytes = 1 << 26;
+  long stackMiB = 0;             // the stack limit; 0 keeps the judge's own
 };
 
 struct Launch {

@@ -46,7 +46,7 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   }
 
   std::mutex progressMutex;
-  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr};
+  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, 0};
   auto start = std::chrono::steady_clock::now();
   std::vector<ProblemResult> results;
   bool failed = false;

@@ -31,20 +31,36 @@ void closeFd(int& fd) {
   fd = -1;
 }
 
-[[noreturn]] void startChild(const std::string& path, const RunOptions& options, Pipe& in, Pipe& out,
+void setLimit(int resource, rlim_t value) {
+  rlimit limit{value, value};
+  setrlimit(resource, &limit);
+}
+
+// Between fork and exec only async-signal-safe calls: other threads of the
+// test may hold locks the child would wait on for ever.
+[[noreturn]] void startChild(const std::vector<char*>& argv, const RunOptions& options, Pipe& in, Pipe& out,
                              Pipe& err) {
-  dup2(in.read, STDIN_FILENO);
+  if (options.inputFile.empty()) {
+    dup2(in.read, STDIN_FILENO);
+  } else {
+    int file = open(options.inputFile.c_str(), O_RDONLY);
+    if (file < 0) _exit(127);
+    if (file != STDIN_FILENO) {
+      dup2(file, STDIN_FILENO);
+      close(file);
+    }
+  }
   dup2(out.write, STDOUT_FILENO);
   dup2(err.write, STDERR_FILENO);
-  if (options.stackLimitBytes) {
-    rlimit limit{*options.stackLimitBytes, *options.stackLimitBytes};
-    setrlimit(RLIMIT_STACK, &limit);
+  signal(SIGPIPE, SIG_DFL);  // the test ignores it; the program gets the default
+  if (options.stackLimitBytes) setLimit(RLIMIT_STACK, *options.stackLimitBytes);
+  if (options.addressSpaceLimitBytes) setLimit(RLIMIT_AS, *options.addressSpaceLimitBytes);
+  if (options.cpuLimitSeconds) {
+    rlimit limit{*options.cpuLimitSeconds, *options.cpuLimitSeconds + 1};
+    setrlimit(RLIMIT_CPU, &limit);
   }
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(path.c_str()));
-  for (const std::string& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  execv(path.c_str(), argv.data());
+  if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(127);
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 
@@ -87,34 +103,44 @@ bool exchange(std::string_view input, int& in, int& out, int& err, RunResult& re
 std::string program(std::string_view name) { return std::string(PACKAGE_BIN_DIR) + "/" + std::string(name); }
 
 RunResult run(const std::string& path, std::string_view input, const RunOptions& options) {
+  // A program that stops reading must not kill the test with SIGPIPE: the
+  // test ignores it for good, as threads may be running programs at once.
+  static const bool sigpipeIgnored = [] { return signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+  (void)sigpipeIgnored;
+
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
   Pipe in = makePipe(), out = makePipe(), err = makePipe();
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error(std::string("fork: ") + strerror(errno));
-  if (pid == 0) startChild(path, options, in, out, err);
+  if (pid == 0) startChild(argv, options, in, out, err);
   closeFd(in.read);
   closeFd(out.write);
   closeFd(err.write);
 
-  // A program that stops reading must not kill the test with SIGPIPE.
-  struct sigaction ignore {}, previous{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, &previous);
-
   RunResult result;
   auto deadline = std::chrono::steady_clock::now() + options.timeout;
-  result.timedOut = !exchange(input, in.write, out.read, err.read, result, deadline);
+  result.timedOut = !exchange(options.inputFile.empty() ? input : "", in.write, out.read, err.read, result, deadline);
   if (result.timedOut) kill(pid, SIGKILL);
   closeFd(in.write);
   closeFd(out.read);
   closeFd(err.read);
-  sigaction(SIGPIPE, &previous, nullptr);
 
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   if (result.timedOut) result.exitCode = -1;
+  auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  result.peakKiB = usage.ru_maxrss;
   return result;
 }
 

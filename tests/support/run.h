@@ -18,7 +18,11 @@ namespace package {
 struct RunOptions {
   std::vector<std::string> args;
   std::chrono::milliseconds timeout{60000};
-  std::optional<rlim_t> stackLimitBytes;  // `ulimit -s` (soft and hard) for the program
+  std::optional<rlim_t> stackLimitBytes;  // `ulimit -s` (soft and hard) for the program; RLIM_INFINITY: unlimited
+  std::optional<rlim_t> cpuLimitSeconds;  // CPU time (RLIMIT_CPU): SIGXCPU at the limit, SIGKILL a second later
+  std::optional<rlim_t> addressSpaceLimitBytes;  // RLIMIT_AS: allocations beyond it fail
+  std::filesystem::path directory;               // working folder; empty: the test's own
+  std::filesystem::path inputFile;               // standard input from this file instead of `input`
 };
 
 struct RunResult {
@@ -27,6 +31,10 @@ struct RunResult {
   int exitCode = -1;  // -1 unless the program exited by itself
   int signal = 0;     // the signal that ended it, if one did
   bool timedOut = false;
+  double cpuSeconds = 0;  // user + system time of the program
+  // Its largest resident memory (ru_maxrss). Linux counts the test's own
+  // resident memory at the fork in it, so that this is an upper bound.
+  long peakKiB = 0;
 
   bool exitedCleanly() const { return exitCode == 0 && signal == 0 && !timedOut; }
 };
@@ -34,6 +42,8 @@ struct RunResult {
 // Path of a program in the build's bin folder.
 std::string program(std::string_view name);
 
+// Runs the program at `path`; a name without a slash is looked up on the PATH.
+// Safe to call from several threads at once.
 RunResult run(const std::string& path, std::string_view input, const RunOptions& options = {});
 
 // Runs a program of the package by name.

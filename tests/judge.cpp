@@ -382,7 +382,12 @@ class ExportPackage : public JudgePackage {
     writeFile(root_ / "problem" / "tests" / "two.txt", "4\n5\n");
     script({"[sample] one.txt", "two.txt"});
     writeFile(root_ / "problem" / "statement.md", "# Echo\n\nPrint the input.\n\n{{sample 1}}\n\nAs it came.\n");
-    for (const auto& [name, kind] : solutions) writeFile(root_ / "problem" / (name + ".cpp"), "int main() {}\n");
+    // Each submission is the misbehave program's source: built under the
+    // solution's name, it behaves as the name says.
+    std::string misbehave = std::string(PACKAGE_SOURCE_DIR) + "/tests/programs/misbehave.cpp";
+    for (const auto& [name, kind] : solutions) {
+      fs::copy_file(misbehave, root_ / "problem" / (name + ".cpp"), fs::copy_options::overwrite_existing);
+    }
     amend([&](json& manifest) {
       manifest["source_dir"] = PACKAGE_SOURCE_DIR;
       manifest["contest"] = {{"title", "Test Contest"}, {"source", "Test Contest"}, {"license", "cc0"},

@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -241,6 +242,8 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
     }
     report["problems"].push_back(problem);
   }
+  std::error_code ignored;  // a folder that cannot be made shows as the file that cannot be written
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   std::ofstream file(path);
   if (!file) throw std::runtime_error("cannot write " + path);
   file << report.dump(2) << "\n";

@@ -403,7 +403,10 @@ class ExportPackage : public JudgePackage {
     writeFile(root_ / "problem" / "validator.cpp", "int main() {}\n");
   }
 
-  package::RunResult exportTo(const fs::path& out) { return tool({"export", "--out", out.string(), "-j", "1"}); }
+  // The report goes to a folder that does not exist yet: the tool makes it.
+  package::RunResult exportTo(const fs::path& out) {
+    return tool({"export", "--out", out.string(), "-j", "1", "--json", (root_ / "reports" / "export.json").string()});
+  }
 
   // Names in a folder, for "nothing else was written there".
   static std::set<std::string> entries(const fs::path& folder) {
@@ -425,13 +428,14 @@ TEST_F(ExportPackage, WritesAndLaterReplacesItsOwnExport) {
   EXPECT_NE(readFile(out / "problem" / "problem.yaml").find("uuid: 5b8f6a1e-0c47-4c1e-9a55-2f1d3c0b7e21"),
             std::string::npos);
   EXPECT_TRUE(fs::exists(out / "problem.zip"));
+  EXPECT_TRUE(fs::exists(root_ / "reports" / "export.json"));
 
   // Its own earlier export is replaced whole: nothing of it stays.
   writeFile(out / "problem" / "left-over.txt", "from before\n");
   auto second = exportTo(out);
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_FALSE(fs::exists(out / "problem" / "left-over.txt"));
-  EXPECT_EQ(entries(root_), (std::set<std::string>{"bin", "export", "package.json", "problem", "scratch"}));
+  EXPECT_EQ(entries(root_), (std::set<std::string>{"bin", "export", "package.json", "problem", "reports", "scratch"}));
   EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
 }
 
@@ -468,7 +472,8 @@ TEST_F(ExportPackage, RefusesBadInputAndWritesNothing) {
   auto failing = exportTo(root_ / "export");
   EXPECT_EQ(failing.exitCode, 1);
   EXPECT_NE(failing.err.find("does not meet its expectations, so nothing is exported"), std::string::npos);
-  EXPECT_EQ(entries(root_), (std::set<std::string>{"a-file", "bin", "mine", "package.json", "problem", "scratch"}));
+  EXPECT_EQ(entries(root_),
+            (std::set<std::string>{"a-file", "bin", "mine", "package.json", "problem", "reports", "scratch"}));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "report.h"
 #include "statements.h"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -28,7 +27,6 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -46,13 +44,6 @@ struct ExportSettings {
   std::string out = "out/export", json;
   int jobs = 1;
 };
-
-void writeFile(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
-}
 
 void copyInto(const fs::path& file, const fs::path& folder, const std::string& name = "") {
   fs::create_directories(folder);
@@ -201,25 +192,15 @@ class Exporter {
   void buildSubmissions(const Problem& problem, const std::string& bin) const {
     fs::create_directories(bin);
     std::string compiler = findProgram("g++", "g++");
-    std::atomic<size_t> next{0};
-    std::mutex mutex;
-    std::string failure;
-    auto worker = [&] {
-      for (size_t i; (i = next++) < problem.solutions.size();) {
-        const Solution& solution = problem.solutions[i];
-        std::string errors = bin + "/" + solution.name + ".err";
-        Launch launch{{compiler, "-O2", "-std=gnu++23", "-static", "-o", bin + "/" + solution.name, solution.source},
-                      "", "", errors, toolLimits};
-        if (Outcome built = execute(launch); !built.exitedCleanly()) {
-          std::lock_guard<std::mutex> lock(mutex);
-          failure = solution.source + " does not compile alone: " + firstLine(errors);
-        }
+    parallelFor(static_cast<int>(problem.solutions.size()), settings_.jobs, [&](int i) {
+      const Solution& solution = problem.solutions[i];
+      std::string errors = bin + "/" + solution.name + ".err";
+      Launch launch{{compiler, "-O2", "-std=gnu++23", "-static", "-o", bin + "/" + solution.name, solution.source},
+                    "", "", errors, toolLimits};
+      if (!execute(launch).exitedCleanly()) {
+        throw std::runtime_error(solution.source + " does not compile alone: " + firstLine(errors));
       }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < settings_.jobs; t++) threads.emplace_back(worker);
-    for (auto& thread : threads) thread.join();
-    if (!failure.empty()) throw std::runtime_error(failure);
+    });
   }
 
   void writeProblem(const Problem& problem, const ProblemResult& result, Statements& statements, const fs::path& dir) {

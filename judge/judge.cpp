@@ -25,8 +25,8 @@ struct ProblemStop : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Runs body(0) .. body(count - 1) on `jobs` threads; the first exception
-// thrown by any call is thrown again once all threads are done.
+}  // namespace
+
 void parallelFor(int count, int jobs, const std::function<void(int)>& body) {
   std::atomic<int> next{0};
   std::exception_ptr failure;
@@ -47,6 +47,8 @@ void parallelFor(int count, int jobs, const std::function<void(int)>& body) {
   for (auto& thread : threads) thread.join();
   if (failure) std::rethrow_exception(failure);
 }
+
+namespace {
 
 
 }  // namespace

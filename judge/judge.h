@@ -38,6 +38,10 @@ struct Options {
   long stackMiB = 0;    // the solutions' stack limit; 0 keeps the judge's own
 };
 
+// Runs body(0) .. body(count - 1) on `jobs` threads; the first exception
+// thrown by any call is thrown again once all threads are done.
+void parallelFor(int count, int jobs, const std::function<void(int)>& body);
+
 // A test's number as its files are named: "01", "02", ... "100".
 std::string testName(int index);
 

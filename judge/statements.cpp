@@ -20,12 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
-}
-
 // "2 seconds", "1 second", "1.5 seconds".
 std::string timeLimitText(double seconds) {
   std::ostringstream text;

@@ -84,4 +84,11 @@ Run checkOutput(const Problem& problem, const std::string& input, const std::str
   throw CheckerFailure(describe(outcome) + ": " + reason);
 }
 
+void writeFile(const std::string& path, const std::string& text) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  if (!file.flush()) throw std::runtime_error("cannot write " + path);
+}
+
 }  // namespace judge

@@ -39,6 +39,9 @@ Run checkOutput(const Problem& problem, const std::string& input, const std::str
 
 std::string readFile(const std::string& path);
 
+// Writes a file afresh, making its folder first; throws when it cannot.
+void writeFile(const std::string& path, const std::string& text);
+
 // The first line of a file, cut at 300 characters, for messages.
 std::string firstLine(const std::string& path);
 

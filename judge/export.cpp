@@ -197,6 +197,7 @@ class Exporter {
       std::string errors = bin + "/" + solution.name + ".err";
       Launch launch{{compiler, "-O2", "-std=gnu++23", "-static", "-o", bin + "/" + solution.name, solution.source},
                     "", "", errors, toolLimits};
+      launch.trusted = true;
       if (!execute(launch).exitedCleanly()) {
         throw std::runtime_error(solution.source + " does not compile alone: " + firstLine(errors));
       }
@@ -335,6 +336,7 @@ class Exporter {
   void zip(const fs::path& staging, const std::string& id) const {
     std::string errors = tool_.workDir + "/zip.err";
     Launch launch{{findProgram("zip", "zip"), "-q", "-r", "-X", "../" + id + ".zip", "."}, "", "", errors, toolLimits};
+    launch.trusted = true;
     launch.directory = (staging / id).string();
     Outcome outcome = execute(launch);
     if (!outcome.exitedCleanly()) {

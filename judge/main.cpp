@@ -4,6 +4,7 @@
 // in the problem package format of judging systems.
 #include "commands.h"
 #include "process.h"
+#include "sandbox.h"
 
 #include <algorithm>
 #include <csignal>
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
   tool.manifest = PACKAGE_MANIFEST;
   CLI::App app{"The contest package's tool. Without a subcommand it runs `run`.", "judge"};
   app.add_option("--manifest", tool.manifest, "The build's package manifest")->capture_default_str();
+  bool noSandbox = false;
+  app.add_flag("--no-sandbox", noSandbox,
+               "Run the package's programs as your own processes, not in the sandbox (where it cannot start)");
+  app.parse_complete_callback([&noSandbox] { judge::configureSandbox(!noSandbox); });
   app.require_subcommand(1);
   judge::addRunCommand(app, tool);
   judge::addStressCommand(app, tool);
@@ -78,6 +83,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     fs::remove_all(workDir);
     return app.exit(error) == 0 ? 0 : 2;  // help, or a bad command line
+  } catch (const judge::SandboxUnavailable& error) {
+    std::cerr << "judge: the sandbox cannot start here: " << error.what()
+              << "; --no-sandbox runs the programs without it\n";
+    tool.exitCode = 2;
   } catch (const judge::UsageError& error) {
     std::cerr << "judge: " << error.what() << "\n";
     tool.exitCode = 2;

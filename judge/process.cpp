@@ -1,4 +1,5 @@
 #include "process.h"
+#include "sandbox.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,9 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,31 +42,29 @@ long residentKiB(pid_t pid) {
   return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-int openFile(const std::string& path, int flags) {
-  int fd = open(path.empty() ? "/dev/null" : path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error("cannot open " + path + ": " + strerror(errno));
-  return fd;
-}
-
 void setLimit(int resource, rlim_t value) {
   rlimit limit{value, value};
   setrlimit(resource, &limit);
 }
 
-// Between fork and exec only async-signal-safe calls are allowed.
-[[noreturn]] void startChild(char* const argv[], int in, int out, int err, const Limits& limits,
-                             const char* directory) {
+// Between fork and exec only async-signal-safe calls are allowed. The child
+// gets `fds[i]` as its descriptor i: first all are moved out of the way, so
+// that none is overwritten before it is passed on.
+[[noreturn]] void startChild(char* const argv[], const std::vector<int>& fds, const Limits& limits,
+                             const char* directory, bool dieWithThread) {
   setpgid(0, 0);
+  if (dieWithThread) prctl(PR_SET_PDEATHSIG, SIGKILL);  // a judge that dies takes its runs along
   if (*directory != '\0' && chdir(directory) != 0) _exit(127);
-  dup2(in, STDIN_FILENO);
-  dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
+  int moved[16];
+  size_t count = std::min(fds.size(), std::size(moved));
+  for (size_t i = 0; i < count; i++) moved[i] = fcntl(fds[i], F_DUPFD_CLOEXEC, 64);
+  for (size_t i = 0; i < count; i++) dup2(moved[i], static_cast<int>(i));
   auto seconds = static_cast<rlim_t>(std::ceil(limits.seconds)) + 1;
   rlimit cpu{seconds, seconds + 1};
   setrlimit(RLIMIT_CPU, &cpu);
-  // Memory is watched from outside, as resident memory: the address space
-  // says little here, as every program reserves a 256 MiB stack it seldom
-  // touches, and sanitizer builds reserve terabytes of shadow memory.
+  // Memory is watched as resident memory (or bounded by a cgroup), not as
+  // address space: every program reserves a 256 MiB stack it seldom touches,
+  // and sanitizer builds reserve terabytes of shadow memory.
   setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(limits.outputBytes));
   if (limits.stackMiB > 0) setLimit(RLIMIT_STACK, static_cast<rlim_t>(limits.stackMiB) << 20);
   setLimit(RLIMIT_CORE, 0);
@@ -71,47 +73,41 @@ void setLimit(int resource, rlim_t value) {
   _exit(127);
 }
 
-}  // namespace
-
-Outcome execute(const Launch& launch) {
+// With `dieWithThread`, the process is killed when the thread that started
+// it ends (the kernel's parent-death signal goes by thread).
+pid_t spawn(const std::vector<std::string>& command, const std::vector<int>& fds, const Launch& launch,
+            bool dieWithThread = true) {
   std::vector<char*> argv;
-  for (const std::string& word : launch.command) argv.push_back(const_cast<char*>(word.c_str()));
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
-  int in = openFile(launch.input, O_RDONLY);
-  int out = openFile(launch.output, O_WRONLY | O_CREAT | O_TRUNC);
-  int err = openFile(launch.errors, O_WRONLY | O_CREAT | O_TRUNC);
-
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid;
-  {
-    std::lock_guard<std::mutex> lock(runningMutex);
-    pid = fork();
-    if (pid == 0) startChild(argv.data(), in, out, err, launch.limits, launch.directory.c_str());
-    if (pid > 0) {
-      setpgid(pid, pid);  // also here, so that a kill never misses the group
-      running.insert(pid);
-    }
-  }
-  close(in);
-  close(out);
-  close(err);
+  std::lock_guard<std::mutex> lock(runningMutex);
+  pid_t pid = fork();
+  if (pid == 0) startChild(argv.data(), fds, launch.limits, launch.directory.c_str(), dieWithThread);
   if (pid < 0) throw std::runtime_error(std::string("fork: ") + strerror(errno));
+  setpgid(pid, pid);  // also here, so that a kill never misses the group
+  running.insert(pid);
+  return pid;
+}
 
+// Waits for the program, stopping it at the wall-clock limit or when
+// `overLimit` (asked every 2 ms) says so; fills in how it ended.
+Outcome await(pid_t pid, const Limits& limits, std::chrono::steady_clock::time_point start,
+              const std::function<bool()>& overLimit) {
   Outcome outcome;
-  auto deadline = start + std::chrono::duration<double>(2 * launch.limits.seconds + 1);
+  auto deadline = start + std::chrono::duration<double>(2 * limits.seconds + 1);
   int status = 0;
   rusage usage{};
+  bool stopped = false;
   while (true) {
     pid_t done = wait4(pid, &status, WNOHANG, &usage);
     if (done == pid) break;
     if (done < 0 && errno != EINTR) throw std::runtime_error(std::string("wait4: ") + strerror(errno));
-    if (!outcome.wallTimeout && std::chrono::steady_clock::now() > deadline) {
-      outcome.wallTimeout = true;
+    if (!stopped && std::chrono::steady_clock::now() > deadline) {
+      stopped = outcome.wallTimeout = true;
       kill(-pid, SIGKILL);
     }
-    // Stopped as soon as it passes the limit, however slowly it gets there.
-    if (!outcome.memoryKill && residentKiB(pid) > launch.limits.memoryMiB * 1024) {
-      outcome.memoryKill = true;
+    if (!stopped && overLimit()) {
+      stopped = true;
       kill(-pid, SIGKILL);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -123,7 +119,6 @@ Outcome execute(const Launch& launch) {
     std::lock_guard<std::mutex> lock(runningMutex);
     running.erase(pid);
   }
-
   auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   outcome.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   outcome.peakKiB = usage.ru_maxrss;
@@ -131,6 +126,68 @@ Outcome execute(const Launch& launch) {
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
   outcome.startFailed = outcome.exitCode == 127;
   return outcome;
+}
+
+// A program of the machine, or any program with the sandbox off: run as the
+// user's own process, its resident memory polled.
+Outcome executeDirect(const Launch& launch) {
+  Descriptors files;
+  std::vector<int> fds = openStandard(launch, files);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = spawn(launch.command, fds, launch);
+  bool memoryKill = false;
+  Outcome outcome = await(pid, launch.limits, start, [&] {
+    // Stopped as soon as it passes the limit, however slowly it gets there.
+    memoryKill = residentKiB(pid) > launch.limits.memoryMiB * 1024;
+    return memoryKill;
+  });
+  outcome.memoryKill = memoryKill;
+  return outcome;
+}
+
+}  // namespace
+
+Descriptors::~Descriptors() {
+  for (int fd : fds) close(fd);
+}
+
+int Descriptors::add(int fd, const std::string& path) {
+  if (fd < 0) throw std::runtime_error("cannot open " + path + ": " + strerror(errno));
+  fds.push_back(fd);
+  return fd;
+}
+
+std::vector<int> openStandard(const Launch& launch, Descriptors& owner) {
+  auto open = [&](const std::string& path, int flags) {
+    std::string name = path.empty() ? "/dev/null" : path;
+    return owner.add(::open(name.c_str(), flags | O_CLOEXEC, 0644), name);
+  };
+  return {open(launch.input, O_RDONLY), open(launch.output, O_WRONLY | O_CREAT | O_TRUNC),
+          open(launch.errors, O_WRONLY | O_CREAT | O_TRUNC)};
+}
+
+Outcome execute(const Launch& launch) {
+  return launch.trusted || !sandboxEnabled() ? executeDirect(launch) : executeInSandbox(launch);
+}
+
+pid_t startProcess(const std::vector<std::string>& command, const std::vector<int>& fds, const Launch& launch,
+                   bool dieWithThread) {
+  return spawn(command, fds, launch, dieWithThread);
+}
+
+void stopProcess(pid_t pid, std::chrono::milliseconds grace) {
+  auto end = std::chrono::steady_clock::now() + grace;
+  while (waitpid(pid, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      kill(-pid, SIGKILL);
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::lock_guard<std::mutex> lock(runningMutex);
+  running.erase(pid);
 }
 
 std::string findProgram(const std::string& name, const std::string& debianPackage) {
@@ -157,6 +214,7 @@ void killAll() {
 std::string describe(const Outcome& outcome) {
   if (outcome.wallTimeout) return "killed after the wall-clock limit";
   if (outcome.memoryKill) return "killed over the memory limit";
+  if (outcome.processKill) return "killed over the process limit";
   if (outcome.signal != 0) return "signal " + std::to_string(outcome.signal) + " (" + strsignal(outcome.signal) + ")";
   if (outcome.startFailed) return "could not be started";
   return "exit code " + std::to_string(outcome.exitCode);

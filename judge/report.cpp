@@ -1,4 +1,5 @@
 #include "report.h"
+#include "sandbox.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -193,6 +194,7 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
   }
   out << "\nSummary: " << results.size() << " problems, " << tests << " tests, " << solutions << " solutions, " << runs
       << " runs in " << fixed(seconds, 1) << " s\n";
+  out << "Sandbox: " << sandboxDescription() << "\n";
   if (faults.empty()) {
     out << paint("All expectations met: every reference and accepted solution passes every test, "
                  "every alternative and wrong solution is caught.",
@@ -207,6 +209,7 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
 void writeJson(const std::string& path, const std::vector<ProblemResult>& results, double seconds) {
   nlohmann::json report;
   report["seconds"] = seconds;
+  report["sandbox"] = sandboxDescription();
   report["ok"] = std::all_of(results.begin(), results.end(), [](const ProblemResult& r) { return r.ok(); });
   report["problems"] = nlohmann::json::array();
   for (const auto& result : results) {

@@ -221,7 +221,9 @@ void Statements::printPdf(const fs::path& html, const fs::path& pdf) {
 
 void Statements::runTool(const std::vector<std::string>& command, const std::string& what) {
   fs::path errors = work_ / "tool.err";
-  Outcome outcome = execute({command, "", "", errors.string(), toolLimits});
+  Launch launch{command, "", "", errors.string(), toolLimits};
+  launch.trusted = true;
+  Outcome outcome = execute(launch);
   if (!outcome.exitedCleanly()) throw std::runtime_error(what + " failed: " + describe(outcome) + ": " + firstLine(errors));
 }
 

@@ -62,6 +62,9 @@ Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::strin
   } else if (outcome.wallTimeout || outcome.cpuSeconds > limits.seconds) {
     run.verdict = Verdict::TL;
     run.reason = outcome.wallTimeout ? "wall-clock limit" : "CPU time over the limit";
+  } else if (outcome.processKill) {
+    run.verdict = Verdict::RE;
+    run.reason = "over the process limit";
   } else if (outcome.signal == SIGXFSZ) {
     run.verdict = Verdict::RE;
     run.reason = "output limit exceeded";
@@ -76,7 +79,10 @@ Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::strin
 Run checkOutput(const Problem& problem, const std::string& input, const std::string& output,
                 const std::string& answer, const std::string& scratch) {
   if (problem.checker.empty()) return compareTokens(output, answer);
-  Outcome outcome = execute({{problem.checker, input, output, answer}, "", "", scratch, toolLimits});
+  // The checker sees its three files and nothing else of the judge's.
+  std::vector<std::string> files;
+  for (const std::string& file : {input, output, answer}) files.push_back(std::filesystem::absolute(file).string());
+  Outcome outcome = execute({{problem.checker, files[0], files[1], files[2]}, "", "", scratch, toolLimits, files});
   std::string reason = firstLine(scratch);
   std::filesystem::remove(scratch);
   if (outcome.exitedCleanly()) return {};

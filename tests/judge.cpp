@@ -6,12 +6,15 @@
 #include "run.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -187,6 +190,104 @@ TEST_F(JudgePackage, RefusesUnknownProblem) {
   auto result = judge({"--problem", "nonesuch"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find("no problem named nonesuch"), std::string::npos) << result.err;
+}
+
+// A listening socket on 127.0.0.1, for programs that try to reach it.
+class Listener {
+ public:
+  Listener() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd_, 16) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("cannot listen on 127.0.0.1");
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~Listener() { close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
+
+// What escape-or-echo tries: it echoes its input only when all of it fails.
+// Without the sandbox the same attempts succeed, so the test would see a leak.
+TEST_F(JudgePackage, SandboxKeepsEveryRunToItself) {
+  Listener listener;
+  fs::path home = std::getenv("HOME") ? std::getenv("HOME") : "/root";
+  fs::path homeProbe = home / (".judge-sandbox-probe-" + std::to_string(getpid()));
+  fs::create_directories(root_ / "elsewhere");
+  const std::vector<std::string> attempts = {
+      "read " + (root_ / "out" / "problem" / "01.ans").string(),  // the test's answer
+      "read " + (root_ / "scratch").string(),                      // where the other runs keep their files
+      "write " + (root_ / "elsewhere" / "planted.txt").string(),    // /tmp outside the run's folder
+      "connect " + std::to_string(listener.port()),
+  };
+  auto testWith = [&](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    writeFile(root_ / "problem" / "tests" / "one.txt", text);
+  };
+  script({"one.txt"});
+  declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}});
+
+  // Unconfined, every attempt works: the test sees what a leak looks like.
+  testWith(attempts);
+  auto unconfined = judge({"--no-sandbox"});
+  EXPECT_EQ(unconfined.exitCode, 1) << unconfined.out << unconfined.err;
+  EXPECT_EQ(solution("escape-or-echo")["runs"][0]["reason"], "token 1: did instead of read") << unconfined.out;
+  EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "planted.txt"));
+  fs::remove(root_ / "elsewhere" / "planted.txt");
+
+  // Confined, none does, and nothing appears where it tried to write.
+  std::vector<std::string> all = attempts;
+  all.push_back("write " + (root_ / "out" / "problem" / "planted.txt").string());  // the package's own output
+  all.push_back("write " + homeProbe.string());
+  testWith(all);
+  declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}, {"daemon", "accepted"}, {"fork-bomb", "wrong RE"}});
+  auto start = std::chrono::steady_clock::now();
+  auto confined = judge();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(confined.exitCode, 0) << confined.out << confined.err;
+  EXPECT_EQ(verdicts("escape-or-echo"), std::vector<std::string>{"OK"});
+  EXPECT_FALSE(fs::exists(root_ / "elsewhere" / "planted.txt"));
+  EXPECT_FALSE(fs::exists(root_ / "out" / "problem" / "planted.txt"));
+  EXPECT_FALSE(fs::exists(homeProbe));
+  EXPECT_NE(report_["sandbox"].get<std::string>().find("bubblewrap"), std::string::npos) << report_["sandbox"];
+
+  // The child that left for a session of its own went with its run.
+  EXPECT_EQ(verdicts("daemon"), std::vector<std::string>{"OK"});
+  EXPECT_EQ(leftovers(), 0);
+
+  // The fork bomb met the process bound at once: a run-time error, not a
+  // time limit, and the judge was done in seconds.
+  if (report_["sandbox"].get<std::string>().find("cgroup") == std::string::npos) {
+    GTEST_SKIP() << "no cgroups here: " << report_["sandbox"];
+  }
+  EXPECT_EQ(verdicts("fork-bomb"), std::vector<std::string>{"RE"});
+  EXPECT_EQ(solution("fork-bomb")["runs"][0]["reason"], "over the process limit");
+  EXPECT_LT(seconds, 20);
+}
+
+TEST_F(JudgePackage, StopsWhereTheSandboxCannotStartUnlessToldToRunWithout) {
+  declare({{"echo", "reference"}});
+  std::string path = std::getenv("PATH");
+  setenv("PATH", (root_ / "bin").c_str(), 1);  // no bubblewrap there
+  auto refused = judge();
+  auto unconfined = judge({"--no-sandbox"});
+  setenv("PATH", path.c_str(), 1);
+
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err,
+            "judge: the sandbox cannot start here: bwrap is not installed (Debian package bubblewrap; tools/setup "
+            "installs it); --no-sandbox runs the programs without it\n");
+  EXPECT_EQ(unconfined.exitCode, 0) << unconfined.err;
+  EXPECT_TRUE(report_["sandbox"].get<std::string>().starts_with("none (--no-sandbox)")) << report_["sandbox"];
+  EXPECT_NE(unconfined.out.find("Sandbox: none (--no-sandbox)"), std::string::npos) << unconfined.out;
 }
 
 // Anything that makes the answers untrustworthy stops the problem with a

@@ -1,11 +1,16 @@
 // A solution that misbehaves in the way its own name says, for the judge's
 // tests: run it through a link named after one of the behaviours below.
+#include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sstream>
 #include <string>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,6 +21,33 @@ std::string input() {
   int c;
   while ((c = getchar()) != EOF) text += static_cast<char>(c);
   return text;
+}
+
+// Tries what one line of the input says: "write PATH", "read PATH" (a file
+// or a folder) or "connect PORT" (on 127.0.0.1); true when it worked.
+bool attempt(const std::string& line) {
+  std::istringstream words(line);
+  std::string what, target;
+  words >> what >> target;
+  if (what == "write") {
+    int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    return fd >= 0 && write(fd, "escaped\n", 8) == 8;
+  }
+  if (what == "read") {
+    if (DIR* folder = opendir(target.c_str())) return readdir(folder) != nullptr;
+    char byte;
+    int fd = open(target.c_str(), O_RDONLY);
+    return fd >= 0 && read(fd, &byte, 1) >= 0;
+  }
+  if (what == "connect") {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(std::stoi(target)));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    return fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  return false;
 }
 
 }  // namespace
@@ -55,6 +87,26 @@ int main(int, char** argv) {
   } else if (name == "fork-sleep") {          // leaves a child behind that sleeps for ever
     if (fork() == 0) {
       for (;;) pause();
+    }
+    fputs(input().c_str(), stdout);
+  } else if (name == "escape-or-echo") {   // the input back when every attempt it lists fails
+    std::string text = input(), line, escapes;
+    std::istringstream lines(text);
+    while (std::getline(lines, line)) {
+      if (attempt(line)) escapes += "did " + line + "\n";
+    }
+    fputs(escapes.empty() ? text.c_str() : escapes.c_str(), stdout);
+  } else if (name == "daemon") {              // leaves a child behind in a session of its own
+    if (fork() == 0) {
+      setsid();
+      for (;;) pause();
+    }
+    fputs(input().c_str(), stdout);
+  } else if (name == "fork-bomb") {           // tries to start 10,000 processes that wait for ever
+    for (int i = 0; i < 10000; i++) {
+      if (fork() == 0) {
+        for (;;) pause();
+      }
     }
     fputs(input().c_str(), stdout);
   } else if (name == "refuse") {              // a generator, validator or checker that fails

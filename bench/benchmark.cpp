@@ -7,7 +7,11 @@
 //
 // Each run goes through bench-measure, which starts the program, stops it at
 // the time or memory cap, and reports wall time, CPU time and peak memory.
+// Last, what the sandbox costs: one short run through the package tool's
+// launcher with and without it, and the package run with and without it.
 #include "manifest.h"
+#include "process.h"
+#include "sandbox.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -22,6 +26,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <spawn.h>
 #include <sstream>
@@ -75,8 +80,14 @@ struct Options {
   double timeout = 20;
   long memoryMiB = 2048;
   bool generators = true;
+  bool sandboxCost = true;
   std::string note;
 };
+
+// The sandbox's cost is measured on a short run of this problem's reference.
+const char* const SHORT_RUN_PROBLEM = "tower-game";
+const char* const SHORT_RUN_INPUT = "7\n";
+const int SHORT_RUNS = 200;
 
 Options options;
 
@@ -409,6 +420,63 @@ void benchmarkGenerators(const Package& package) {
   }
 }
 
+struct SandboxCost {
+  std::string description;  // what confines the programs
+  std::string program;
+  double shortWithout = 0, shortWith = 0;      // median milliseconds of one short run
+  double packageWithout = 0, packageWith = 0;  // seconds of the package run
+  long packageRuns = 0;
+};
+std::optional<SandboxCost> sandboxCost;
+
+// Median milliseconds of one run through the package tool's launcher.
+double shortRunMs(const judge::Launch& launch, bool sandboxed) {
+  judge::configureSandbox(sandboxed);
+  std::vector<double> ms;
+  for (int i = 0; i < SHORT_RUNS; i++) {
+    auto start = std::chrono::steady_clock::now();
+    judge::Outcome outcome = judge::execute(launch);
+    ms.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 1000);
+    if (!outcome.exitedCleanly()) throw std::runtime_error(launch.command[0] + ": " + judge::describe(outcome));
+  }
+  return median(ms);
+}
+
+// The package run's own figure of its seconds, from its JSON report.
+double packageRunSeconds(bool sandboxed, long& runs) {
+  std::string report = options.work + "/outputs/package-run.json";
+  std::vector<std::string> command = {PACKAGE_JUDGE, "--manifest", options.manifest, "--no-statements", "--out",
+                                      options.work + "/outputs/package-run", "--json", report};
+  if (!sandboxed) command.push_back("--no-sandbox");
+  int exitCode = run(command, "", options.work + "/outputs/package-run.txt");
+  if (exitCode != 0 && exitCode != 1) throw std::runtime_error("the package run ended with exit code " + std::to_string(exitCode));
+  nlohmann::json json = nlohmann::json::parse(readFile(report));
+  runs = 0;
+  for (const auto& problem : json["problems"])
+    for (const auto& solution : problem["solutions"]) runs += static_cast<long>(solution["runs"].size());
+  return json["seconds"].get<double>();
+}
+
+void benchmarkSandbox(const Package& package) {
+  SandboxCost cost;
+  const Problem& problem = package.problem(SHORT_RUN_PROBLEM);
+  cost.program = problem.reference().name;
+  std::string input = options.work + "/inputs/short-run.txt";
+  std::ofstream(input) << SHORT_RUN_INPUT;
+  judge::Launch launch{{package.bin + "/" + cost.program}, input, options.work + "/outputs/short-run.txt",
+                       options.work + "/outputs/short-run.err", judge::Limits{}};
+  cost.shortWithout = shortRunMs(launch, false);
+  cost.shortWith = shortRunMs(launch, true);
+  cost.description = judge::sandboxDescription();
+  progress("sandbox: one short run " + format("%.2f", cost.shortWithout) + " ms without, " +
+           format("%.2f", cost.shortWith) + " ms in it");
+  cost.packageWithout = packageRunSeconds(false, cost.packageRuns);
+  cost.packageWith = packageRunSeconds(true, cost.packageRuns);
+  progress("sandbox: the package run " + seconds(cost.packageWithout) + " without, " + seconds(cost.packageWith) +
+           " in it");
+  sandboxCost = cost;
+}
+
 std::string cell(const std::string& text) {
   std::string escaped;
   for (char c : text) escaped += c == '|' ? std::string("\\|") : std::string(1, c);
@@ -463,6 +531,23 @@ void writeReport(const std::string& started, double busy, double loadBefore, dou
          << " | " << r.output << " |\n";
   }
 
+  if (sandboxCost) {
+    const SandboxCost& c = *sandboxCost;
+    md << "\n## Sandbox\n\n";
+    md << "Every program of the package runs in the sandbox: " << c.description
+       << ". Its cost, against the same work with `--no-sandbox`: one short run through the package tool's "
+          "launcher (median wall time of "
+       << SHORT_RUNS << " runs, from the start of the launch to its outcome), and the package run (`judge "
+       << "--no-statements`, " << std::thread::hardware_concurrency() << " jobs, its own figure of seconds).\n\n";
+    md << "| measured | without | in the sandbox | extra |\n|---|--:|--:|--:|\n";
+    md << "| one run of " << c.program << " on a one-line test | "
+       << format("%.2f ms", c.shortWithout) << " | " << format("%.2f ms", c.shortWith) << " | "
+       << format("%+.2f ms", c.shortWith - c.shortWithout) << " |\n";
+    md << "| the package run, " << c.packageRuns << " solution runs | " << seconds(c.packageWithout) << " | "
+       << seconds(c.packageWith) << " | " << format("%+.1f %%", (c.packageWith / c.packageWithout - 1) * 100)
+       << " |\n";
+  }
+
   std::ofstream file(options.out);
   file << md.str();
   if (!file) throw std::runtime_error("cannot write " + options.out);
@@ -487,6 +572,8 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_flag("!--no-generators", options.generators, "leave the generators out");
+  app.add_flag("!--no-sandbox-cost", options.sandboxCost,
+               "leave out the sandbox's cost (it runs the whole package twice, a few minutes)");
   app.add_option("--note", options.note, "a sentence for the header of the file");
   CLI11_PARSE(app, argc, argv);
 
@@ -514,6 +601,7 @@ int main(int argc, char** argv) {
       benchmarkProblem(problem, package.bin);
     }
     if (options.generators) benchmarkGenerators(package);
+    if (options.sandboxCost) benchmarkSandbox(package);
     double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
     writeReport(started, busy, loadBefore, loadAverage(), minutes);
     progress("wrote " + options.out);

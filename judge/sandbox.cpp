@@ -132,15 +132,12 @@ std::optional<CgroupLayout> findCgroups() {
   return std::nullopt;
 }
 
-// The folder of the judge's own executable, where the supervisor is built.
+// The supervisor, as the build made it.
 std::string supervisorPath() {
-  std::error_code error;
-  fs::path self = fs::read_symlink("/proc/self/exe", error);
-  fs::path supervisor = self.parent_path() / "judge-supervisor";
-  if (error || access(supervisor.c_str(), X_OK) != 0) {
-    throw SandboxUnavailable("no judge-supervisor beside " + self.string() + " (build the package again)");
+  if (access(JUDGE_SUPERVISOR, X_OK) != 0) {
+    throw SandboxUnavailable(std::string("no ") + JUDGE_SUPERVISOR + " (build the package again)");
   }
-  return supervisor.string();
+  return JUDGE_SUPERVISOR;
 }
 
 // The system's programs and libraries, read-only: /usr and the top-level

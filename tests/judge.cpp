@@ -248,10 +248,8 @@ TEST_F(JudgePackage, SandboxKeepsEveryRunToItself) {
   all.push_back("write " + (root_ / "out" / "problem" / "planted.txt").string());  // the package's own output
   all.push_back("write " + homeProbe.string());
   testWith(all);
-  declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}, {"daemon", "accepted"}, {"fork-bomb", "wrong RE"}});
-  auto start = std::chrono::steady_clock::now();
+  declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}, {"daemon", "accepted"}});
   auto confined = judge();
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(confined.exitCode, 0) << confined.out << confined.err;
   EXPECT_EQ(verdicts("escape-or-echo"), std::vector<std::string>{"OK"});
   EXPECT_FALSE(fs::exists(root_ / "elsewhere" / "planted.txt"));
@@ -262,15 +260,25 @@ TEST_F(JudgePackage, SandboxKeepsEveryRunToItself) {
   // The child that left for a session of its own went with its run.
   EXPECT_EQ(verdicts("daemon"), std::vector<std::string>{"OK"});
   EXPECT_EQ(leftovers(), 0);
+}
 
-  // The fork bomb met the process bound at once: a run-time error, not a
-  // time limit, and the judge was done in seconds.
-  if (report_["sandbox"].get<std::string>().find("cgroup") == std::string::npos) {
-    GTEST_SKIP() << "no cgroups here: " << report_["sandbox"];
+// The bound is in force before the program starts: the fork bomb meets it at
+// once and gets a run-time error, not a time limit, and the run next to it
+// is judged as always.
+TEST_F(JudgePackage, SandboxStopsAForkBombAtTheProcessBound) {
+  declare({{"echo", "reference"}, {"fork-bomb", "wrong RE"}});
+  auto start = std::chrono::steady_clock::now();
+  auto result = judge();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (report_["sandbox"].get<std::string>().find("no cgroups") != std::string::npos) {
+    GTEST_SKIP() << report_["sandbox"];
   }
-  EXPECT_EQ(verdicts("fork-bomb"), std::vector<std::string>{"RE"});
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_EQ(verdicts("fork-bomb"), (std::vector<std::string>{"RE", "RE"}));
   EXPECT_EQ(solution("fork-bomb")["runs"][0]["reason"], "over the process limit");
+  EXPECT_EQ(verdicts("echo"), (std::vector<std::string>{"OK", "OK"}));
   EXPECT_LT(seconds, 20);
+  EXPECT_EQ(leftovers(), 0);
 }
 
 TEST_F(JudgePackage, StopsWhereTheSandboxCannotStartUnlessToldToRunWithout) {

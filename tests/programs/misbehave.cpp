@@ -29,25 +29,29 @@ bool attempt(const std::string& line) {
   std::istringstream words(line);
   std::string what, target;
   words >> what >> target;
+  bool done = false;
   if (what == "write") {
     int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    return fd >= 0 && write(fd, "escaped\n", 8) == 8;
-  }
-  if (what == "read") {
-    if (DIR* folder = opendir(target.c_str())) return readdir(folder) != nullptr;
+    done = fd >= 0 && write(fd, "escaped\n", 8) == 8;
+    if (fd >= 0) close(fd);
+  } else if (DIR* folder = what == "read" ? opendir(target.c_str()) : nullptr) {
+    done = readdir(folder) != nullptr;
+    closedir(folder);
+  } else if (what == "read") {
     char byte;
     int fd = open(target.c_str(), O_RDONLY);
-    return fd >= 0 && read(fd, &byte, 1) >= 0;
-  }
-  if (what == "connect") {
+    done = fd >= 0 && read(fd, &byte, 1) >= 0;
+    if (fd >= 0) close(fd);
+  } else if (what == "connect") {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(std::stoi(target)));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    return fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    done = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) close(fd);
   }
-  return false;
+  return done;
 }
 
 }  // namespace

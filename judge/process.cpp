@@ -1,4 +1,5 @@
 #include "process.h"
+#include "resident.h"
 #include "sandbox.h"
 
 #include <algorithm>
@@ -29,18 +30,6 @@ namespace {
 // Process groups of the programs running now, so that a stop kills them all.
 std::mutex runningMutex;
 std::set<pid_t> running;
-
-// Resident memory of a running process in KiB, 0 when it is gone.
-long residentKiB(pid_t pid) {
-  char path[64];
-  std::snprintf(path, sizeof path, "/proc/%d/statm", static_cast<int>(pid));
-  FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return 0;
-  long pages = 0, resident = 0;
-  int read = std::fscanf(file, "%ld %ld", &pages, &resident);
-  std::fclose(file);
-  return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 void setLimit(int resource, rlim_t value) {
   rlimit limit{value, value};

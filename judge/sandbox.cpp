@@ -362,7 +362,9 @@ std::string request(const Launch& launch, bool cgroupBound, int joins) {
                              static_cast<int>(launch.files.size()), joins, static_cast<int>(words.size())};
   std::string message(reinterpret_cast<const char*>(&header), sizeof header);
   for (const std::string& word : words) message.append(word.c_str(), word.size() + 1);
-  if (message.size() > supervisor::maxRequestBytes) throw std::runtime_error("command line too long: " + words[0]);
+  if (message.size() > supervisor::maxRequestBytes || words.size() > supervisor::maxWords) {
+    throw std::runtime_error("command line too long for the sandbox: " + words[0]);
+  }
   return message;
 }
 
@@ -382,17 +384,25 @@ void configureSandbox(bool wanted) {
 
   // A trial run: where user namespaces are off, bubblewrap or the
   // supervisor says so here.
-  Launch trial{{findProgram("true", "coreutils")}, "", "", "", Limits{}};
+  char errors[] = "/tmp/judge-trial-XXXXXX";
+  int fd = mkstemp(errors);
+  if (fd < 0) throw SandboxUnavailable(std::string("cannot make a scratch file in /tmp: ") + strerror(errno));
+  close(fd);
+  Launch trial{{findProgram("true", "coreutils")}, "", "", errors, Limits{}};
   Outcome outcome;
   try {
     outcome = executeInSandbox(trial);
   } catch (const SandboxUnavailable&) {
     state.enabled = false;
+    unlink(errors);
     throw;
   }
+  std::string message = readText(errors);
+  unlink(errors);
   if (!outcome.exitedCleanly()) {
     state.enabled = false;
-    throw SandboxUnavailable("a trial run ended with " + describe(outcome));
+    message = message.substr(0, message.find('\n'));
+    throw SandboxUnavailable("a trial run ended with " + describe(outcome) + (message.empty() ? "" : ": " + message));
   }
 }
 

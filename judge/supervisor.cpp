@@ -14,6 +14,7 @@
 // The program is not PID 1 itself, as PID 1 ignores the signals it sends
 // itself, abort()'s among them.
 #include "supervisor.h"
+#include "resident.h"
 
 #include <cerrno>
 #include <climits>
@@ -43,7 +44,7 @@ using supervisor::Request;
 
 struct Received {
   Request request;
-  char* words[1024];
+  char* words[supervisor::maxWords + 1];
   int fds[supervisor::maxDescriptors];
   int fdCount;
   char buffer[supervisor::maxRequestBytes];
@@ -70,7 +71,7 @@ bool receive(Received& received) {
   std::memcpy(&received.request, received.buffer, sizeof(Request));
   char* word = received.buffer + sizeof(Request);
   int words = received.request.words;
-  if (words < 1 || words >= 1024 || received.fdCount != 4 + received.request.files + received.request.joins) {
+  if (words < 1 || words > supervisor::maxWords || received.fdCount != 4 + received.request.files + received.request.joins) {
     return false;  // not the judge's request: nothing more to trust on this socket
   }
   for (int i = 0; i < words; i++) {
@@ -153,17 +154,6 @@ void setLimit(int resource, rlim_t soft, rlim_t hard) {
   ssize_t ignored = write(status, &report, sizeof report);
   (void)ignored;
   _exit(0);
-}
-
-long residentKiB(pid_t pid) {
-  char path[64];
-  std::snprintf(path, sizeof path, "/proc/%d/statm", static_cast<int>(pid));
-  FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return 0;
-  long pages = 0, resident = 0;
-  int read = std::fscanf(file, "%ld %ld", &pages, &resident);
-  std::fclose(file);
-  return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 // The program is init's only child; its PID as this namespace sees it.

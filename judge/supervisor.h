@@ -9,6 +9,7 @@ namespace supervisor {
 constexpr int socketFd = 3;
 constexpr int maxDescriptors = 32;
 constexpr int maxRequestBytes = 1 << 16;
+constexpr int maxWords = 1024;
 
 // Followed by `words` NUL-terminated words: the program's arguments, its
 // name first. Attached: standard input, output and error, the program

@@ -7,10 +7,16 @@
 
 namespace judge {
 
+// The exit codes, for --help.
+constexpr const char* exitCodes =
+    "Exit codes: 0 all well; 1 an expectation not met, a problem stopped, or (stress) a test found; 2 a bad "
+    "command line, or a machine where the sandbox cannot start. Every error is one line starting \"judge: \".";
+
 struct Tool {
   std::string manifest;  // the build's package manifest
   std::string workDir;   // scratch space, removed when the tool ends
   int exitCode = 0;      // 0 all well, 1 a failed expectation or a finding, 2 a bad command line
+                         // (exitCodes below says it to the user)
 };
 
 // `run`: judge the whole package (the default subcommand).
@@ -29,5 +35,10 @@ void addExportCommand(CLI::App& app, Tool& tool);
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A whole-number option below its least value: "--jobs must be at least 1".
+inline void requireAtLeast(long value, long least, const std::string& option) {
+  if (value < least) throw UsageError(option + " must be at least " + std::to_string(least));
+}
 
 }  // namespace judge

@@ -16,6 +16,7 @@
 //             problem_statement/problem.en.tex, problem.pdf
 //             generators/           the test script, its files and generators
 #include "commands.h"
+#include "folders.h"
 #include "judge.h"
 #include "report.h"
 #include "statements.h"
@@ -37,8 +38,6 @@ namespace judge {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const stampName = ".package-export";
 
 struct ExportSettings {
   std::string out = "out/export", json;
@@ -99,7 +98,7 @@ class Exporter {
     } catch (const std::runtime_error& error) {
       throw UsageError(error.what());
     }
-    checkOutFolder();
+    checkOutputFolder(settings_.out, "--out", exportStamp);
     std::map<std::string, std::string> taken;
     for (const Problem& problem : package_.problems) {
       std::string id = problemId(problem.name);
@@ -155,25 +154,14 @@ class Exporter {
                    "\n  name: " + quoted(statements.title(problem)) + "\n";
       }
       writeFile(staging / "problems.yaml", listing);
-      writeFile(staging / stampName, "An export of the contest package; `judge export` replaces this folder whole.\n");
-      replace(out, staging);
+      writeFile(staging / exportStamp.name, exportStamp.text);
+      replaceOutputFolder(staging, out, exportStamp);
     } catch (...) {
       fs::remove_all(staging);
       throw;
     }
     std::cout << "Export: " << out.string() << "\n";
     return 0;
-  }
-
-  // --out must be new, empty, or an earlier export: nothing else is replaced.
-  void checkOutFolder() const {
-    fs::path out = settings_.out;
-    if (!fs::exists(out)) return;
-    if (!fs::is_directory(out)) throw UsageError("--out " + out.string() + " is a file, not a folder");
-    if (!fs::is_empty(out) && !fs::exists(out / stampName)) {
-      throw UsageError("--out " + out.string() + " holds files that are not an earlier export; give a new or an "
-                       "empty folder");
-    }
   }
 
   // Judged as a judging system judges the submissions: each built alone from
@@ -344,15 +332,6 @@ class Exporter {
     }
   }
 
-  // Puts the finished export in the place of --out (empty, absent or an earlier export).
-  static void replace(const fs::path& out, const fs::path& staging) {
-    fs::path old = staging;
-    old += "-old";
-    if (fs::exists(out)) fs::rename(out, old);
-    fs::rename(staging, out);
-    fs::remove_all(old);
-  }
-
   const Tool& tool_;
   const ExportSettings& settings_;
   Package package_;
@@ -372,9 +351,12 @@ void addExportCommand(CLI::App& app, Tool& tool) {
   command->fallthrough();
   command->add_option("-o,--out", settings->out, "Folder of the export: new, empty or an earlier export")
       ->capture_default_str();
-  command->add_option("-j,--jobs", settings->jobs, "Programs run in parallel")->capture_default_str()->check(CLI::PositiveNumber);
+  command->add_option("-j,--jobs", settings->jobs, "Programs run in parallel")->capture_default_str();
   command->add_option("--json", settings->json, "Also write the judging's JSON report to this file");
-  command->callback([&tool, settings] { tool.exitCode = Exporter(tool, *settings).run(); });
+  command->callback([&tool, settings] {
+    requireAtLeast(settings->jobs, 1, "--jobs");
+    tool.exitCode = Exporter(tool, *settings).run();
+  });
 }
 
 }  // namespace judge

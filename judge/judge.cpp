@@ -1,4 +1,5 @@
 #include "judge.h"
+#include "folders.h"
 
 #include "process.h"
 
@@ -67,6 +68,7 @@ class ProblemJudge {
         options_(options),
         limits_{problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes, options.stackMiB},
         outDir_(options.outDir + "/" + problem.name),
+        stagingDir_(options.outDir + "/." + problem.name + ".part"),
         workDir_(options.workDir + "/" + problem.name) {}
 
   ProblemResult judge() {
@@ -77,26 +79,33 @@ class ProblemJudge {
     try {
       if (!problem_.scriptError.empty()) throw ProblemStop(problem_.scriptError);
       if (problem_.tests.empty()) throw ProblemStop("the test script lists no test");
-      fs::remove_all(outDir_);  // no test of an earlier run may stay beside these
-      fs::create_directories(outDir_);
+      // Tests and answers are made beside the problem's folder (one an
+      // interrupted run left goes first) and take its place once complete.
+      removeOutputFolder(stagingDir_, toolStamp);
+      makeOutputFolder(stagingDir_, toolStamp);
       fs::create_directories(workDir_);
       makeTests();
       validateTests();
       selectSolutions(result);
       makeAnswers(result);
+      replaceOutputFolder(stagingDir_, outDir_, toolStamp);
+      testDir_ = outDir_;
       runSolutions(result);
       checkExpectations(result);
     } catch (const ProblemStop& stop) {
       result.error = stop.what();
       result.solutions.clear();
+      // No test of an earlier run may stay to be taken for these.
+      removeOutputFolder(stagingDir_, toolStamp);
+      removeOutputFolder(outDir_, toolStamp);
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
   }
 
  private:
-  std::string input(int test) const { return outDir_ + "/" + testName(test) + ".in"; }
-  std::string answer(int test) const { return outDir_ + "/" + testName(test) + ".ans"; }
+  std::string input(int test) const { return testDir_ + "/" + testName(test) + ".in"; }
+  std::string answer(int test) const { return testDir_ + "/" + testName(test) + ".ans"; }
   std::string scratch(const std::string& what, int test) const {
     return workDir_ + "/" + what + "." + testName(test);
   }
@@ -253,6 +262,8 @@ class ProblemJudge {
   const Options& options_;
   Limits limits_;
   std::string outDir_;
+  std::string stagingDir_;
+  std::string testDir_ = stagingDir_;  // where the tests are now
   std::string workDir_;
 };
 

@@ -14,6 +14,7 @@
 #include <pthread.h>
 #include <string_view>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   tool.manifest = PACKAGE_MANIFEST;
   CLI::App app{"The contest package's tool. Without a subcommand it runs `run`.", "judge"};
   app.add_option("--manifest", tool.manifest, "The build's package manifest")->capture_default_str();
+  app.footer(judge::exitCodes);
   bool noSandbox = false;
   app.add_flag("--no-sandbox", noSandbox,
                "Run the package's programs as your own processes, not in the sandbox (where it cannot start)");
@@ -81,8 +83,12 @@ int main(int argc, char** argv) {
     auto args = arguments(argc, argv);
     app.parse(args);
   } catch (const CLI::ParseError& error) {
-    fs::remove_all(workDir);
-    return app.exit(error) == 0 ? 0 : 2;  // help, or a bad command line
+    if (error.get_exit_code() == 0) {  // --help
+      fs::remove_all(workDir);
+      return app.exit(error);
+    }
+    std::cerr << "judge: " << error.what() << "\n";
+    tool.exitCode = 2;
   } catch (const judge::SandboxUnavailable& error) {
     std::cerr << "judge: the sandbox cannot start here: " << error.what()
               << "; --no-sandbox runs the programs without it\n";
@@ -91,7 +97,8 @@ int main(int argc, char** argv) {
     std::cerr << "judge: " << error.what() << "\n";
     tool.exitCode = 2;
   } catch (const std::exception& error) {
-    std::cerr << "\njudge: " << error.what() << "\n";
+    // On a terminal the progress line is still open.
+    std::cerr << (isatty(STDERR_FILENO) ? "\n" : "") << "judge: " << error.what() << "\n";
     tool.exitCode = tool.exitCode == 0 ? 1 : tool.exitCode;
   }
   std::error_code ignored;

@@ -82,9 +82,15 @@ std::vector<std::string> words(const std::string& line) {
 const Problem& Package::problem(const std::string& name) const {
   for (const Problem& problem : problems)
     if (problem.name == name) return problem;
-  std::string known;
-  for (const Problem& problem : problems) known += (known.empty() ? "" : ", ") + problem.name;
-  throw std::runtime_error("no problem named " + name + " (known: " + known + ")");
+  std::vector<std::string> known;
+  for (const Problem& problem : problems) known.push_back(problem.name);
+  throw std::runtime_error("no problem named " + name + " (known: " + joinNames(known) + ")");
+}
+
+std::string joinNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
 }
 
 Package loadPackage(const std::string& manifestPath) {

@@ -67,6 +67,9 @@ struct Package {
 // The words of a line, split at whitespace.
 std::vector<std::string> words(const std::string& line);
 
+// Names for a message: "a, b, c".
+std::string joinNames(const std::vector<std::string>& names);
+
 // Reads the manifest and every problem's test script. A fault in the manifest
 // throws std::runtime_error; a fault in a test script is kept with its problem,
 // naming the file and line.

@@ -2,6 +2,7 @@
 // solution's answers, judge every solution on every test and show how each
 // stands against its class; then render the statements.
 #include "commands.h"
+#include "folders.h"
 #include "judge.h"
 #include "report.h"
 #include "statements.h"
@@ -33,6 +34,19 @@ void keepOnly(std::vector<Problem>& problems, const std::vector<std::string>& na
   std::erase_if(problems, [&](const Problem& p) { return std::find(names.begin(), names.end(), p.name) == names.end(); });
 }
 
+// Every --solution names a solution of a problem being judged: a misspelt
+// name must not quietly judge nothing.
+void checkSolutionNames(const std::vector<Problem>& problems, const std::vector<std::string>& names) {
+  std::vector<std::string> known;
+  for (const Problem& problem : problems)
+    for (const Solution& solution : problem.solutions) known.push_back(solution.name);
+  for (const auto& name : names) {
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      throw std::runtime_error("no solution named " + name + " (known: " + joinNames(known) + ")");
+    }
+  }
+}
+
 int runPackage(const Tool& tool, const RunSettings& settings) {
   bool painted = settings.color == "always" || (settings.color == "auto" && isatty(STDOUT_FILENO));
   bool live = isatty(STDERR_FILENO);
@@ -41,9 +55,17 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   try {
     package = loadPackage(tool.manifest);
     keepOnly(package.problems, settings.problems, package);
+    checkSolutionNames(package.problems, settings.solutions);
   } catch (const std::runtime_error& error) {
     throw UsageError(error.what());
   }
+
+  // Every folder this run writes is checked before anything is written.
+  fs::path out = settings.out;
+  checkOutputFolder(out, "--out", toolStamp);
+  for (const Problem& problem : package.problems) checkOutputFolder(out / problem.name, "--out", toolStamp);
+  if (settings.statements) checkOutputFolder(out / "statements", "--out", toolStamp);
+  makeOutputFolder(out, toolStamp);
 
   std::mutex progressMutex;
   Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, 0};
@@ -99,7 +121,7 @@ void addRunCommand(CLI::App& app, Tool& tool) {
   run->add_option("-p,--problem", settings->problems, "Judge only these problems")->delimiter(',');
   run->add_option("-s,--solution", settings->solutions, "Judge only these solutions (the reference always runs)")
       ->delimiter(',');
-  run->add_option("-j,--jobs", settings->jobs, "Programs run in parallel")->capture_default_str()->check(CLI::PositiveNumber);
+  run->add_option("-j,--jobs", settings->jobs, "Programs run in parallel")->capture_default_str();
   run->add_option("-o,--out", settings->out, "Folder for the tests and answers, NN.in and NN.ans per problem")
       ->capture_default_str();
   run->add_option("--json", settings->json, "Also write a JSON report to this file");
@@ -107,7 +129,10 @@ void addRunCommand(CLI::App& app, Tool& tool) {
   run->add_option("--color", settings->color, "Colour the matrix: auto (on a terminal), always or never")
       ->check(CLI::IsMember({"auto", "always", "never"}))
       ->capture_default_str();
-  run->callback([&tool, settings] { tool.exitCode = runPackage(tool, *settings); });
+  run->callback([&tool, settings] {
+    requireAtLeast(settings->jobs, 1, "--jobs");
+    tool.exitCode = runPackage(tool, *settings);
+  });
 }
 
 }  // namespace judge

@@ -3,6 +3,7 @@
 // test scripts tag [sample], with the reference's answers, taken afresh on
 // every rendering; the bounds are the validators' own constants.
 #include "statements.h"
+#include "folders.h"
 
 #include "commands.h"
 #include "verdict.h"
@@ -229,7 +230,7 @@ void Statements::runTool(const std::vector<std::string>& command, const std::str
 
 // Each file written beside its place, then renamed: a reader never sees half a page.
 void Statements::publish(const fs::path& outDir) {
-  fs::create_directories(outDir);
+  makeOutputFolder(outDir, toolStamp);
   for (const auto& entry : fs::directory_iterator(work_ / "out")) {
     fs::path target = outDir / entry.path().filename(), part = target;
     part += ".part";
@@ -259,6 +260,7 @@ void addStatementsCommand(CLI::App& app, Tool& tool) {
     } catch (const std::runtime_error& error) {
       throw UsageError(error.what());
     }
+    checkOutputFolder(settings->out, "--out", toolStamp);
     Statements(package, tool.workDir).render(settings->problems, settings->out);
     std::cout << "Statements: " << (fs::absolute(settings->out) / "index.html").lexically_normal().string() << "\n";
   });

@@ -3,6 +3,7 @@
 // package run does. Stops at the first disagreement, saves the test and both
 // outputs and prints the generator command line that makes the test again.
 #include "commands.h"
+#include "folders.h"
 #include "verdict.h"
 
 #include <atomic>
@@ -50,6 +51,7 @@ class Stress {
     if (!problem_.scriptError.empty()) throw UsageError(problem_.scriptError);
     solution_ = findSolution();
     generator_ = generatorCommand();
+    checkOutputFolder(settings_.out, "--out", toolStamp);
     std::random_device device;
     std::ostringstream base;
     base << std::hex << device();
@@ -105,12 +107,13 @@ class Stress {
   }
 
   std::string findSolution() const {
-    std::string known;
+    std::vector<std::string> known;
     for (const Solution& solution : problem_.solutions) {
       if (solution.name == settings_.solution) return solution.name;
-      known += (known.empty() ? "" : ", ") + solution.name;
+      known.push_back(solution.name);
     }
-    throw UsageError("problem " + problem_.name + " has no solution named " + settings_.solution + " (known: " + known + ")");
+    throw UsageError("problem " + problem_.name + " has no solution named " + settings_.solution + " (known: " +
+                     joinNames(known) + ")");
   }
 
   // The generator and its arguments, the program resolved in the bin folder.
@@ -122,9 +125,7 @@ class Stress {
     std::vector<std::string> command = words(settings_.generator);
     const auto& known = package_.generators;
     if (command.empty() || std::find(known.begin(), known.end(), command[0]) == known.end()) {
-      std::string list;
-      for (const auto& name : known) list += (list.empty() ? "" : ", ") + name;
-      throw UsageError("--generator must start with a generator of the package (known: " + list + ")");
+      throw UsageError("--generator must start with a generator of the package (known: " + joinNames(known) + ")");
     }
     command[0] = package_.bin + "/" + command[0];
     return command;
@@ -177,6 +178,7 @@ class Stress {
   }
 
   void report(const Finding& finding) const {
+    makeOutputFolder(settings_.out, toolStamp);
     fs::path folder = fs::path(settings_.out) / problem_.name / solution_;
     fs::create_directories(folder);
     std::vector<std::string> saved = {"test.in", "answer.ans"};
@@ -217,16 +219,18 @@ void addStressCommand(CLI::App& app, Tool& tool) {
   stress->add_option("solution", settings->solution, "The solution to test against the reference")->required();
   stress->add_option("-g,--generator", settings->generator,
                      "Generator command line, without the seed word (default: the problem's small-test settings)");
-  auto* count = stress->add_option("-n,--count", settings->count, "Rounds to run (default 1000)")->check(CLI::PositiveNumber);
-  auto* seconds = stress->add_option("--seconds", settings->seconds, "Run for this many seconds instead")
-                      ->check(CLI::PositiveNumber);
+  auto* count = stress->add_option("-n,--count", settings->count, "Rounds to run (default 1000)");
+  auto* seconds = stress->add_option("--seconds", settings->seconds, "Run for this many seconds instead");
   count->excludes(seconds);
   unsigned hardware = std::thread::hardware_concurrency();
   settings->jobs = hardware == 0 ? 1 : static_cast<int>(hardware);
-  stress->add_option("-j,--jobs", settings->jobs, "Rounds run in parallel")->capture_default_str()->check(CLI::PositiveNumber);
+  stress->add_option("-j,--jobs", settings->jobs, "Rounds run in parallel")->capture_default_str();
   stress->add_option("-o,--out", settings->out, "Folder for the test found, under <problem>/<solution>/")
       ->capture_default_str();
-  stress->callback([&tool, settings] {
+  stress->callback([&tool, settings, count, seconds] {
+    requireAtLeast(settings->jobs, 1, "--jobs");
+    if (count->count() > 0) requireAtLeast(settings->count, 1, "--count");
+    if (seconds->count() > 0 && !(settings->seconds > 0)) throw UsageError("--seconds must be more than 0");
     if (settings->count == 0 && settings->seconds == 0) settings->count = 1000;
     tool.exitCode = Stress(tool, *settings).run();
   });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -128,6 +129,13 @@ class JudgePackage : public testing::Test {
     return count;
   }
 
+  // Names in a folder, for "nothing else was written there".
+  static std::set<std::string> entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
   fs::path root_;
   json report_;
 };
@@ -137,8 +145,6 @@ TEST_F(JudgePackage, GivesEveryMisbehaviourItsVerdict) {
            {"wrong", "alternative"},   {"crash", "alternative"},   {"exit-nonzero", "alternative"},
            {"early-exit", "alternative"}, {"spin", "alternative"}, {"sleep", "alternative"},
            {"flood", "alternative"},   {"hog", "alternative"}});
-  fs::create_directories(root_ / "out" / "problem");
-  writeFile(root_ / "out" / "problem" / "03.in", "a test of an earlier run\n");
   auto result = judge();
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 
@@ -157,8 +163,7 @@ TEST_F(JudgePackage, GivesEveryMisbehaviourItsVerdict) {
   EXPECT_EQ(verdicts("hog"), (V{"ML", "ML"}));
   EXPECT_GT(solution("hog")["runs"][0]["memory_kib"], 256 * 1024);
 
-  // The tests and the reference's answers are there to upload; nothing else is.
-  EXPECT_FALSE(fs::exists(root_ / "out" / "problem" / "03.in"));
+  // The tests and the reference's answers are there to upload.
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "01.in"), "1 2 3\n");
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "02.in"), "4\n5\n");
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "02.ans"), "4\n5\n");
@@ -185,11 +190,107 @@ TEST_F(JudgePackage, ChecksOnlyTheChosenSolutions) {
   EXPECT_EQ(report_["problems"][0]["solutions"].size(), 2u);
 }
 
-TEST_F(JudgePackage, RefusesUnknownProblem) {
-  declare({{"echo", "reference"}});
-  auto result = judge({"--problem", "nonesuch"});
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.err.find("no problem named nonesuch"), std::string::npos) << result.err;
+// A bad command line gets one line naming what is wrong, and exit code 2.
+TEST_F(JudgePackage, AnswersEveryBadCommandLineInOneLine) {
+  declare({{"echo", "reference"}, {"echo-again", "accepted"}}, {{"stress", "generate x"}});
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--problem", "nosuch"}, "no problem named nosuch (known: problem)"},
+      {{"--solution", "echo-agian"}, "no solution named echo-agian (known: echo, echo-again)"},
+      {{"--jobs", "0"}, "--jobs must be at least 1"},
+      {{"stress", "problem", "echo-again", "--jobs", "0"}, "--jobs must be at least 1"},
+      {{"stress", "problem", "echo-again", "--count", "0"}, "--count must be at least 1"},
+      {{"stress", "problem", "echo-again", "--generator", "make x"},
+       "--generator must start with a generator of the package (known: generate, refuse)"},
+      {{"export", "--jobs", "0"}, "--jobs must be at least 1"},
+      {{"--bogus"}, "The following argument was not expected: --bogus"},
+  };
+  for (const Case& c : cases) {
+    auto result = tool(c.args);
+    EXPECT_EQ(result.exitCode, 2) << c.message;
+    EXPECT_EQ(result.err, "judge: " + c.message + "\n");
+  }
+  EXPECT_FALSE(fs::exists(root_ / "out"));
+}
+
+// The tool writes only into folders it made (or new or empty ones), checks
+// them before it writes anything, and leaves everything else as it was.
+TEST_F(JudgePackage, NeverTouchesAFolderItDidNotMake) {
+  declare({{"echo", "reference"}, {"picky", "accepted"}}, {{"stress", "generate x"}});
+  writeFile(root_ / "problem" / "statement.md", "# Echo\n\nPrint the input.\n");
+  fs::create_directories(root_ / "mine" / "problem");
+  writeFile(root_ / "mine" / "problem" / "notes.txt", "my own notes\n");
+  writeFile(root_ / "a-file", "a file\n");
+  // A folder of the tool's whose problem folder the user has taken over.
+  ASSERT_EQ(tool({"--out", (root_ / "ours").string(), "--no-statements"}).exitCode, 0);
+  fs::remove_all(root_ / "ours" / "problem");
+  fs::create_directories(root_ / "ours" / "problem");
+  writeFile(root_ / "ours" / "problem" / "notes.txt", "my own notes\n");
+
+  std::string mine = (root_ / "mine").string(), ours = (root_ / "ours").string(), file = (root_ / "a-file").string();
+  const std::string unstamped = " holds files the package tool did not write (it has no .package-judge); give a new "
+                                "or an empty folder";
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"run", "--out", mine}, "--out " + mine + unstamped},
+      {{"run", "--out", ours}, "--out " + ours + "/problem" + unstamped},
+      {{"run", "--out", file}, "--out " + file + " is a file, not a folder"},
+      {{"run", "--out", file + "/out"}, "--out " + file + "/out cannot be made: " + file + " is a file"},
+      {{"statements", "--out", mine}, "--out " + mine + unstamped},
+      {{"stress", "problem", "picky", "--out", mine}, "--out " + mine + unstamped},
+  };
+  auto before = entries(root_);
+  for (const Case& c : cases) {
+    auto result = tool(c.args);
+    EXPECT_EQ(result.exitCode, 2) << c.message;
+    EXPECT_EQ(result.err, "judge: " + c.message + "\n");
+  }
+  EXPECT_EQ(entries(root_), before);
+  for (const auto& folder : {root_ / "mine" / "problem", root_ / "ours" / "problem"}) {
+    EXPECT_EQ(entries(folder), std::set<std::string>{"notes.txt"});
+    EXPECT_EQ(readFile(folder / "notes.txt"), "my own notes\n");
+  }
+  EXPECT_EQ(entries(root_ / "mine"), std::set<std::string>{"problem"});
+  EXPECT_EQ(readFile(root_ / "a-file"), "a file\n");
+}
+
+// Tests and answers are made beside the problem's folder and put in its
+// place once complete: a run killed half-way leaves the earlier run's folder
+// as it was, and the next run makes exactly what an uninterrupted one does.
+TEST_F(JudgePackage, AnInterruptedRunLeavesNothingHalfMade) {
+  auto files = [](const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      contents[entry.path().filename().string()] = readFile(entry.path());
+    }
+    return contents;
+  };
+  auto runInto = [&](const std::string& out, std::chrono::milliseconds timeout = std::chrono::seconds(120)) {
+    std::vector<std::string> args = {"--manifest", (root_ / "package.json").string(), "--out", (root_ / out).string(),
+                                     "--no-statements", "-j", "1"};
+    return package::run(PACKAGE_JUDGE, "", {.args = args, .timeout = timeout});
+  };
+  declare({{"slow-echo", "reference"}});
+  script({"one.txt", "generate 4 5", "generate 6 7"});
+  ASSERT_EQ(runInto("out").exitCode, 0);
+  auto earlier = files(root_ / "out" / "problem");
+  ASSERT_EQ(earlier.size(), 7u);  // three tests, three answers, the stamp
+
+  script({"one.txt", "generate 8 9", "generate 10 11", "generate 12 13"});  // answers take 2 s
+  ASSERT_EQ(runInto("whole").exitCode, 0);
+  auto killed = runInto("out", std::chrono::milliseconds(1000));  // while it makes the answers
+  ASSERT_TRUE(killed.timedOut);
+  EXPECT_EQ(files(root_ / "out" / "problem"), earlier);
+
+  ASSERT_EQ(runInto("out").exitCode, 0);
+  EXPECT_EQ(files(root_ / "out" / "problem"), files(root_ / "whole" / "problem"));
+  EXPECT_EQ(entries(root_ / "out"), (std::set<std::string>{".package-judge", "problem"}));
 }
 
 // A listening socket on 127.0.0.1, for programs that try to reach it.
@@ -517,12 +618,6 @@ class ExportPackage : public JudgePackage {
     return tool({"export", "--out", out.string(), "-j", "1", "--json", (root_ / "reports" / "export.json").string()});
   }
 
-  // Names in a folder, for "nothing else was written there".
-  static std::set<std::string> entries(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-  }
 };
 
 TEST_F(ExportPackage, WritesAndLaterReplacesItsOwnExport) {
@@ -559,7 +654,7 @@ TEST_F(ExportPackage, RefusesBadInputAndWritesNothing) {
     std::string message;
   };
   const Case cases[] = {
-      {"mine", 2, "--out " + (root_ / "mine").string() + " holds files that are not an earlier export"},
+      {"mine", 2, "--out " + (root_ / "mine").string() + " holds files the package tool did not write (it has no .package-export)"},
       {"a-file", 2, "--out " + (root_ / "a-file").string() + " is a file, not a folder"},
   };
   for (const Case& c : cases) {

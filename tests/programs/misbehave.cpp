@@ -64,6 +64,9 @@ int main(int, char** argv) {
   } else if (name == "picky") {             // the input back, but wrong on a test whose last line ends in -3
     std::string text = input();
     fputs(text.ends_with("-3\n") ? "something else\n" : text.c_str(), stdout);
+  } else if (name == "slow-echo") {           // the input back after half a second asleep
+    usleep(500'000);
+    fputs(input().c_str(), stdout);
   } else if (name == "wrong") {
     input();
     puts("something else");

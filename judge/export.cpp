@@ -138,11 +138,12 @@ class Exporter {
       return 1;
     }
 
+    // Made beside --out (what an interrupted export left there goes first)
+    // and put in its place when complete.
     fs::path out = fs::absolute(settings_.out).lexically_normal();
-    fs::create_directories(out.parent_path());
-    std::string pattern = (out.parent_path() / ("." + out.filename().string() + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) throw UsageError("cannot write in " + out.parent_path().string());
-    fs::path staging = pattern;
+    fs::path staging = out.parent_path() / ("." + out.filename().string() + ".part");
+    removeOutputFolder(staging, exportStamp);
+    makeOutputFolder(staging, exportStamp);
     try {
       Statements statements(package_, tool_.workDir);
       std::string listing;
@@ -154,7 +155,6 @@ class Exporter {
                    "\n  name: " + quoted(statements.title(problem)) + "\n";
       }
       writeFile(staging / "problems.yaml", listing);
-      writeFile(staging / exportStamp.name, exportStamp.text);
       replaceOutputFolder(staging, out, exportStamp);
     } catch (...) {
       fs::remove_all(staging);

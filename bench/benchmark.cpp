@@ -12,6 +12,7 @@
 #include "manifest.h"
 #include "process.h"
 #include "sandbox.h"
+#include "stack-size.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -313,9 +314,18 @@ struct GeneratorRow {
   std::string generator, command, wall, cpu, peak, output;
 };
 
+// A reference or accepted solution in our build against the same source
+// built plainly: median CPU seconds of paired runs.
+struct PlainRow {
+  std::string problem, program;
+  double ours = 0, plain = 0;
+  std::string failure;
+};
+
 std::vector<Row> rows;
 std::vector<InputRow> inputRows;
 std::vector<GeneratorRow> generatorRows;
+std::vector<PlainRow> plainRows;
 
 void progress(const std::string& text) { std::cerr << text << std::endl; }
 
@@ -341,6 +351,36 @@ std::string missedTargets(const Figure& f, const Figure& baseline) {
   std::string text = "missed: ";
   for (size_t i = 0; i < missed.size(); i++) text += (i > 0 ? ", " : "") + missed[i];
   return text;
+}
+
+// The same source built as a contestant builds it, without the package's
+// stack layer, then run in pairs with ours, in turn, so that both meet the
+// same moments of the machine.
+const int PLAIN_PAIRS = 7;
+const double PLAIN_LONGEST = 5;  // seconds; longer runs are not paired
+
+void comparePlainBuild(const Problem& problem, const Solution& s, const std::string& ours, const std::string& input) {
+  PlainRow row{problem.name, s.name};
+  std::string plain = options.work + "/plain/" + s.name;
+  fs::create_directories(options.work + "/plain");
+  if (run({PACKAGE_CXX, "-O2", "-std=c++20", "-o", plain, s.source}, "", "", plain + ".err") != 0) {
+    row.failure = "does not build plainly: " + firstLine(readFile(plain + ".err"));
+    plainRows.push_back(row);
+    return;
+  }
+  std::string output = options.work + "/outputs/plain.txt";
+  std::vector<double> oursCpu, plainCpu;
+  for (int i = 0; i < PLAIN_PAIRS && row.failure.empty(); i++) {
+    Run a = measureOnce({ours}, input, output);
+    Run b = measureOnce({plain}, input, output);
+    if (a.end != "exit 0" || b.end != "exit 0") row.failure = "ours: " + a.end + ", plain: " + b.end;
+    oursCpu.push_back(a.cpu);
+    plainCpu.push_back(b.cpu);
+  }
+  row.ours = median(oursCpu);
+  row.plain = median(plainCpu);
+  progress(problem.name + ": " + s.name + " ours " + seconds(row.ours) + ", plain " + seconds(row.plain));
+  plainRows.push_back(row);
 }
 
 void benchmarkProblem(const Problem& problem, const std::string& bin) {
@@ -396,6 +436,9 @@ void benchmarkProblem(const Problem& problem, const std::string& bin) {
     }
     if (s.kind != SolutionClass::alternative) row.targets = missedTargets(f, baseline);
     measured[s.name] = row;
+    if (s.kind != SolutionClass::alternative && f.ok() && f.wall <= PLAIN_LONGEST) {
+      comparePlainBuild(problem, s, bin + "/" + s.name, input);
+    }
   }
   for (const Solution& s : problem.solutions)
     if (measured.count(s.name)) rows.push_back(measured[s.name]);
@@ -531,6 +574,23 @@ void writeReport(const std::string& started, double busy, double loadBefore, dou
          << " | " << r.output << " |\n";
   }
 
+  if (!plainRows.empty()) {
+    md << "\n## Our build against a plain one\n\n";
+    md << "Each reference and accepted solution that ends within " << seconds(PLAIN_LONGEST)
+       << ", in our build and built plainly from the same source (`g++ -O2 -std=c++20`, without the stack layer of "
+          "platform/), run in turn "
+       << PLAIN_PAIRS << " times each on the input above; median CPU time. Target: within 1.05.\n\n";
+    md << "| problem | program | ours | plain | ours / plain |\n|---|---|--:|--:|--:|\n";
+    for (const PlainRow& r : plainRows) {
+      md << "| " << r.problem << " | " << r.program << " | ";
+      if (!r.failure.empty()) {
+        md << cell(r.failure) << " | — | — |\n";
+        continue;
+      }
+      md << seconds(r.ours) << " | " << seconds(r.plain) << " | " << format("%.3f", r.ours / r.plain) << " |\n";
+    }
+  }
+
   if (sandboxCost) {
     const SandboxCost& c = *sandboxCost;
     md << "\n## Sandbox\n\n";
@@ -577,6 +637,9 @@ int main(int argc, char** argv) {
   app.add_option("--note", options.note, "a sentence for the header of the file");
   CLI11_PARSE(app, argc, argv);
 
+  // Every program measured starts with the stack limit the package tool
+  // gives it: ours need not start again to get it, plain ones may recurse as deep.
+  raiseSoftStackLimit();
   try {
     options.programs = ownFolder();
     if (options.work.empty()) options.work = options.programs;

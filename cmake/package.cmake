@@ -28,9 +28,11 @@ set(PACKAGE_MANIFEST ${CMAKE_BINARY_DIR}/package.json)
 set(PACKAGE_SOLUTION_CLASSES reference accepted alternative)
 set(PACKAGE_WRONG_VERDICTS WA TL RE)
 
-# Linked into every program: runs main on a 256 MiB stack.
+# Linked into every program: runs main on a 256 MiB stack. The package tool
+# and the tests read the size from platform/stack-size.h.
 add_library(stack-reserve OBJECT ${CMAKE_CURRENT_LIST_DIR}/../platform/stack-reserve.cpp)
-target_link_options(stack-reserve INTERFACE -Wl,--wrap=main -pthread)
+target_include_directories(stack-reserve PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../platform)
+target_link_options(stack-reserve INTERFACE -Wl,--wrap=main)
 
 # The checker interface (checker/checker.h) and strict test reading for
 # validators (validator/validator.h), each speaking the package's own protocol

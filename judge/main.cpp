@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "process.h"
 #include "sandbox.h"
+#include "stack-size.h"
 
 #include <algorithm>
 #include <csignal>
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, s);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   signal(SIGPIPE, SIG_IGN);
+  // Programs start with the stack limit their main needs, so that none has
+  // to start again to get it.
+  raiseSoftStackLimit();
 
   try {
     workDir = tool.workDir = makeWorkDir();

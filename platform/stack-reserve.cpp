@@ -1,52 +1,94 @@
-// Gives the main work of every program a 256 MiB stack, whatever `ulimit -s`
-// the caller has. Linux sizes the main thread's stack from RLIMIT_STACK and
-// ignores any reserve recorded by the linker, and a caller's `ulimit -s 8192`
-// usually sets the hard limit too, so raising the limit is not always allowed.
-// Instead the build links every program with --wrap=main: the start-up code
-// then calls wrappedMain below, which runs the program's own main on a thread
-// with a 256 MiB stack and waits for it. Arguments, environment, the standard
-// streams and the exit code pass through unchanged; the main thread does
-// nothing else.
-#include <pthread.h>
+// Gives the main work of every program a 256 MiB stack (stack-size.h),
+// whatever `ulimit -s` the caller has, and keeps the program single-threaded: a second thread
+// would take the C library off its single-thread fast paths (every stream
+// read locks, every allocation takes the arena path).
+//
+// Linux sizes the main thread's stack from RLIMIT_STACK when the program
+// starts and ignores any reserve recorded by the linker. The build links
+// every program with --wrap=main, so that start-up calls __wrap_main below:
+// - where the hard limit allows it, it raises the soft limit and starts the
+//   same program again, once (the second start finds the limit raised);
+// - where it does not, it runs the program's own main on a region of its
+//   own in the same thread, switching stacks with the C library's context
+//   calls, and tells AddressSanitizer about the switch.
+// Arguments, environment, the standard streams and the exit code pass
+// through unchanged.
+#include "stack-size.h"
+
+#include <sys/mman.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 extern "C" int __real_main(int argc, char** argv, char** envp);
 
 namespace {
 
-// AddressSanitizer puts guard zones around the locals of every frame, which
-// makes frames about three times larger; the sanitizer build gets a stack to
-// match, so that it recurses as deep as the normal build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr size_t stackBytes = size_t{1024} << 20;
-#else
-constexpr size_t stackBytes = size_t{256} << 20;
-#endif
+bool largeEnough(rlim_t limit) { return limit == RLIM_INFINITY || limit >= mainStackBytes; }
 
+// The program's main on a stack of its own, in the same thread.
 struct MainCall {
   int argc;
   char** argv;
   char** envp;
   int result;
+  ucontext_t caller;
+  const void* callerBottom;
+  size_t callerSize;
 };
+MainCall call;
 
-void* runMain(void* data) {
-  auto* call = static_cast<MainCall*>(data);
-  call->result = __real_main(call->argc, call->argv, call->envp);
-  return nullptr;
+void runMain() {
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_finish_switch_fiber(nullptr, &call.callerBottom, &call.callerSize);
+#endif
+  call.result = __real_main(call.argc, call.argv, call.envp);
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_start_switch_fiber(nullptr, call.callerBottom, call.callerSize);  // this stack is done with
+#endif
+}  // returns to call.caller
+
+int runOnOwnStack(int argc, char** argv, char** envp) {
+  // A page without access below the stack: an overflow ends the program
+  // with SIGSEGV instead of writing over whatever lies below.
+  const size_t guard = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  void* region = mmap(nullptr, mainStackBytes + guard, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  ucontext_t callee;
+  if (region == MAP_FAILED || mprotect(region, guard, PROT_NONE) != 0 || getcontext(&callee) != 0) {
+    return __real_main(argc, argv, envp);  // no such stack here: the program still runs, on the one it has
+  }
+  void* bottom = static_cast<char*>(region) + guard;
+  callee.uc_stack.ss_sp = bottom;
+  callee.uc_stack.ss_size = mainStackBytes;
+  callee.uc_link = &call.caller;
+  makecontext(&callee, runMain, 0);
+  call.argc = argc;
+  call.argv = argv;
+  call.envp = envp;
+#if defined(__SANITIZE_ADDRESS__)
+  void* fakeStack = nullptr;
+  __sanitizer_start_switch_fiber(&fakeStack, bottom, mainStackBytes);
+#endif
+  swapcontext(&call.caller, &callee);
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
+#endif
+  return call.result;
 }
 
 }  // namespace
 
 extern "C" int __wrap_main(int argc, char** argv, char** envp) {
-  MainCall call{argc, argv, envp, 0};
-  pthread_attr_t attributes;
-  pthread_t thread;
-  bool started = pthread_attr_init(&attributes) == 0 &&
-                 pthread_attr_setstacksize(&attributes, stackBytes) == 0 &&
-                 pthread_create(&thread, &attributes, runMain, &call) == 0;
-  // Should no such stack be available (an address-space limit, say), the
-  // program still runs, on the stack it was given.
-  if (!started) return __real_main(argc, argv, envp);
-  pthread_join(thread, nullptr);
-  return call.result;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_STACK, &limit) != 0 || largeEnough(limit.rlim_cur)) return __real_main(argc, argv, envp);
+  if (largeEnough(limit.rlim_max)) {
+    raiseSoftStackLimit();
+    execve("/proc/self/exe", argv, envp);
+    setrlimit(RLIMIT_STACK, &limit);  // not started again: as it was
+  }
+  return runOnOwnStack(argc, argv, envp);
 }

@@ -1,4 +1,5 @@
 #include "run.h"
+#include "stack-size.h"
 
 #include <cerrno>
 #include <csignal>
@@ -53,7 +54,16 @@ void setLimit(int resource, rlim_t value) {
   dup2(out.write, STDOUT_FILENO);
   dup2(err.write, STDERR_FILENO);
   signal(SIGPIPE, SIG_DFL);  // the test ignores it; the program gets the default
-  if (options.stackLimitBytes) setLimit(RLIMIT_STACK, *options.stackLimitBytes);
+  if (options.stackLimitBytes) {
+    setLimit(RLIMIT_STACK, *options.stackLimitBytes);
+  } else if (options.stackSoftLimitBytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_STACK, &limit);
+    limit.rlim_cur = *options.stackSoftLimitBytes;
+    setrlimit(RLIMIT_STACK, &limit);
+  } else {
+    raiseSoftStackLimit();  // as the package tool starts programs
+  }
   if (options.addressSpaceLimitBytes) setLimit(RLIMIT_AS, *options.addressSpaceLimitBytes);
   if (options.cpuLimitSeconds) {
     rlimit limit{*options.cpuLimitSeconds, *options.cpuLimitSeconds + 1};

@@ -18,7 +18,10 @@ namespace package {
 struct RunOptions {
   std::vector<std::string> args;
   std::chrono::milliseconds timeout{60000};
-  std::optional<rlim_t> stackLimitBytes;  // `ulimit -s` (soft and hard) for the program; RLIM_INFINITY: unlimited
+  // `ulimit -s` (soft and hard) for the program; RLIM_INFINITY: unlimited. Without
+  // either, the program starts with the soft limit the package tool gives it.
+  std::optional<rlim_t> stackLimitBytes;
+  std::optional<rlim_t> stackSoftLimitBytes;  // `ulimit -S -s` alone: the program may raise it
   std::optional<rlim_t> cpuLimitSeconds;  // CPU time (RLIMIT_CPU): SIGXCPU at the limit, SIGKILL a second later
   std::optional<rlim_t> addressSpaceLimitBytes;  // RLIMIT_AS: allocations beyond it fail
   std::filesystem::path directory;               // working folder; empty: the test's own

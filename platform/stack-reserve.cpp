@@ -9,14 +9,14 @@
 // - where the hard limit allows it, it raises the soft limit and starts the
 //   same program again, once (the second start finds the limit raised);
 // - where it does not, it runs the program's own main on a region of its
-//   own in the same thread, switching stacks with the C library's context
-//   calls, and tells AddressSanitizer about the switch.
+//   own in the same thread, switching stacks with a few instructions, and
+//   tells AddressSanitizer about the switch.
 // Arguments, environment, the standard streams and the exit code pass
 // through unchanged.
 #include "stack-size.h"
 
+#include <cstddef>
 #include <sys/mman.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -35,7 +35,6 @@ struct MainCall {
   char** argv;
   char** envp;
   int result;
-  ucontext_t caller;
   const void* callerBottom;
   size_t callerSize;
 };
@@ -49,7 +48,25 @@ void runMain() {
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_start_switch_fiber(nullptr, call.callerBottom, call.callerSize);  // this stack is done with
 #endif
-}  // returns to call.caller
+}
+
+// Calls `function` with the stack pointer at `top` and comes back to the
+// caller's stack when it returns. A few lines of x86-64 (the package's
+// platform) instead of the C library's context calls, which
+// AddressSanitizer only half supports and warns about. `top` is 16-byte
+// aligned, so that the callee finds the stack as the ABI says.
+static_assert(sizeof(void*) == 8, "the stack switch is written for x86-64");
+__attribute__((noinline)) void callOnStack(void* top, void (*function)()) {
+  asm volatile(
+      "mov %%rsp, %%rbx\n\t"
+      "mov %0, %%rsp\n\t"
+      "call *%1\n\t"
+      "mov %%rbx, %%rsp\n\t"
+      :
+      : "r"(top), "r"(function)
+      : "rbx", "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4",
+        "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "memory", "cc");
+}
 
 int runOnOwnStack(int argc, char** argv, char** envp) {
   // A page without access below the stack: an overflow ends the program
@@ -57,23 +74,16 @@ int runOnOwnStack(int argc, char** argv, char** envp) {
   const size_t guard = static_cast<size_t>(sysconf(_SC_PAGESIZE));
   void* region = mmap(nullptr, mainStackBytes + guard, PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-  ucontext_t callee;
-  if (region == MAP_FAILED || mprotect(region, guard, PROT_NONE) != 0 || getcontext(&callee) != 0) {
+  if (region == MAP_FAILED || mprotect(region, guard, PROT_NONE) != 0) {
     return __real_main(argc, argv, envp);  // no such stack here: the program still runs, on the one it has
   }
-  void* bottom = static_cast<char*>(region) + guard;
-  callee.uc_stack.ss_sp = bottom;
-  callee.uc_stack.ss_size = mainStackBytes;
-  callee.uc_link = &call.caller;
-  makecontext(&callee, runMain, 0);
-  call.argc = argc;
-  call.argv = argv;
-  call.envp = envp;
+  char* bottom = static_cast<char*>(region) + guard;
+  call = {argc, argv, envp, 0, nullptr, 0};
 #if defined(__SANITIZE_ADDRESS__)
   void* fakeStack = nullptr;
   __sanitizer_start_switch_fiber(&fakeStack, bottom, mainStackBytes);
 #endif
-  swapcontext(&call.caller, &callee);
+  callOnStack(bottom + mainStackBytes, runMain);
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
 #endif

@@ -38,34 +38,34 @@ struct MainCall {
   const void* callerBottom;
   size_t callerSize;
 };
-MainCall call;
 
-void runMain() {
+void runMain(MainCall* call) {
 #if defined(__SANITIZE_ADDRESS__)
-  __sanitizer_finish_switch_fiber(nullptr, &call.callerBottom, &call.callerSize);
+  __sanitizer_finish_switch_fiber(nullptr, &call->callerBottom, &call->callerSize);
 #endif
-  call.result = __real_main(call.argc, call.argv, call.envp);
+  call->result = __real_main(call->argc, call->argv, call->envp);
 #if defined(__SANITIZE_ADDRESS__)
-  __sanitizer_start_switch_fiber(nullptr, call.callerBottom, call.callerSize);  // this stack is done with
+  __sanitizer_start_switch_fiber(nullptr, call->callerBottom, call->callerSize);  // this stack is done with
 #endif
 }
 
-// Calls `function` with the stack pointer at `top` and comes back to the
+// Calls function(call) with the stack pointer at `top` and comes back to the
 // caller's stack when it returns. A few lines of x86-64 (the package's
 // platform) instead of the C library's context calls, which
 // AddressSanitizer only half supports and warns about. `top` is 16-byte
-// aligned, so that the callee finds the stack as the ABI says.
+// aligned, so that the callee finds the stack as the ABI says; the pointer
+// goes in as the first argument (rdi), which the callee may change.
 static_assert(sizeof(void*) == 8, "the stack switch is written for x86-64");
-__attribute__((noinline)) void callOnStack(void* top, void (*function)()) {
+__attribute__((noinline)) void callOnStack(void* top, void (*function)(MainCall*), MainCall* call) {
   asm volatile(
       "mov %%rsp, %%rbx\n\t"
-      "mov %0, %%rsp\n\t"
-      "call *%1\n\t"
+      "mov %[top], %%rsp\n\t"
+      "call *%[function]\n\t"
       "mov %%rbx, %%rsp\n\t"
-      :
-      : "r"(top), "r"(function)
-      : "rbx", "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4",
-        "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "memory", "cc");
+      : "+D"(call)
+      : [top] "r"(top), [function] "r"(function)
+      : "rbx", "rax", "rcx", "rdx", "rsi", "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5",
+        "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "memory", "cc");
 }
 
 int runOnOwnStack(int argc, char** argv, char** envp) {
@@ -78,12 +78,12 @@ int runOnOwnStack(int argc, char** argv, char** envp) {
     return __real_main(argc, argv, envp);  // no such stack here: the program still runs, on the one it has
   }
   char* bottom = static_cast<char*>(region) + guard;
-  call = {argc, argv, envp, 0, nullptr, 0};
+  MainCall call{argc, argv, envp, 0, nullptr, 0};
 #if defined(__SANITIZE_ADDRESS__)
   void* fakeStack = nullptr;
   __sanitizer_start_switch_fiber(&fakeStack, bottom, mainStackBytes);
 #endif
-  callOnStack(bottom + mainStackBytes, runMain);
+  callOnStack(bottom + mainStackBytes, runMain, &call);
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
 #endif

@@ -13,6 +13,8 @@
 // benchmark itself because Linux counts the resident memory of the process
 // that forks into the child's peak: a fork of this one adds well under a MiB.
 // So this file uses no iostreams and no containers.
+#include "resident.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -30,18 +32,6 @@ double now() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-// Resident memory of a running process in KiB, 0 when it is gone.
-long residentKiB(pid_t pid) {
-  char path[64];
-  std::snprintf(path, sizeof path, "/proc/%d/statm", static_cast<int>(pid));
-  FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return 0;
-  long pages = 0, resident = 0;
-  int read = std::fscanf(file, "%ld %ld", &pages, &resident);
-  std::fclose(file);
-  return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 [[noreturn]] void usage() {

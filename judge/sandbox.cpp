@@ -123,6 +123,7 @@ std::optional<CgroupLayout> findCgroups() {
   std::string controllers = readText("/sys/fs/cgroup/cgroup.controllers");
   if (controllers.find("memory") != std::string::npos && controllers.find("pids") != std::string::npos &&
       writeText("/sys/fs/cgroup/cgroup.subtree_control", "+memory +pids") && usable(version2)) {
+    removeStale(version2);
     return version2;
   }
   if (fs::is_directory(version1.memoryRoot) && fs::is_directory(version1.pidsRoot) && usable(version1)) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
@@ -124,13 +125,19 @@ Outcome executeDirect(const Launch& launch) {
   std::vector<int> fds = openStandard(launch, files);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = spawn(launch.command, fds, launch);
-  bool memoryKill = false;
+  clockid_t cpuClock{};
+  bool clocked = clock_getcpuclockid(pid, &cpuClock) == 0;
+  bool memoryKill = false, cpuKill = false;
   Outcome outcome = await(pid, launch.limits, start, [&] {
-    // Stopped as soon as it passes the limit, however slowly it gets there.
+    // Stopped as soon as it passes a limit, however slowly it gets there.
     memoryKill = residentKiB(pid) > launch.limits.memoryMiB * 1024;
-    return memoryKill;
+    timespec cpu{};
+    cpuKill = clocked && clock_gettime(cpuClock, &cpu) == 0 &&
+              static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9 >= launch.limits.seconds;
+    return memoryKill || cpuKill;
   });
   outcome.memoryKill = memoryKill;
+  outcome.cpuKill = cpuKill && !memoryKill;
   return outcome;
 }
 
@@ -203,6 +210,7 @@ void killAll() {
 std::string describe(const Outcome& outcome) {
   if (outcome.wallTimeout) return "killed after the wall-clock limit";
   if (outcome.memoryKill) return "killed over the memory limit";
+  if (outcome.cpuKill) return "killed at the CPU time limit";
   if (outcome.processKill) return "killed over the process limit";
   if (outcome.signal != 0) return "signal " + std::to_string(outcome.signal) + " (" + strsignal(outcome.signal) + ")";
   if (outcome.startFailed) return "could not be started";

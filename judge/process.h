@@ -12,7 +12,8 @@
 namespace judge {
 
 struct Limits {
-  double seconds = 2;            // CPU time; the wall clock allows twice as much plus a second
+  double seconds = 2;            // CPU time: a run is stopped when it reaches it; the wall clock
+                                 // allows twice as much plus a second, for runs that sleep
   long memoryMiB = 256;          // resident memory; a program that passes it is stopped
   long long outputBytes = 1 << 26;
   long stackMiB = 0;             // the stack limit; 0 keeps the judge's own
@@ -38,10 +39,13 @@ struct Outcome {
   long peakKiB = 0;
   bool wallTimeout = false;  // killed by the wall clock
   bool memoryKill = false;   // killed for passing the memory limit
+  bool cpuKill = false;      // killed when its CPU time reached the limit
   bool processKill = false;  // killed for starting more processes than allowed
   bool startFailed = false;  // could not be executed at all
 
-  bool exitedCleanly() const { return exitCode == 0 && signal == 0 && !wallTimeout && !memoryKill && !processKill; }
+  bool exitedCleanly() const {
+    return exitCode == 0 && signal == 0 && !wallTimeout && !memoryKill && !cpuKill && !processKill;
+  }
 };
 
 Outcome execute(const Launch& launch);

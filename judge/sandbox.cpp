@@ -460,6 +460,7 @@ Outcome executeInSandbox(const Launch& launch) {
     outcome.cpuSeconds = static_cast<double>(report.cpuMicros) / 1e6;
     outcome.peakKiB = report.peakKiB;
     outcome.memoryKill = report.memoryKill != 0;
+    outcome.cpuKill = report.cpuKill != 0;
     outcome.startFailed = report.started == 0 || report.exitCode == 127;
     giveBack(std::move(server));
   } else if (!outcome.wallTimeout && !outcome.processKill) {

@@ -8,8 +8,8 @@
 // The processes of one run:
 //   run    made per request, in the sandbox's namespaces: makes the new
 //          ones, watches memory where no cgroup does, reports to the judge;
-//   init   PID 1 of the run's namespace: waits for the program and ends
-//          every process left;
+//   init   PID 1 of the run's namespace: waits for the program, stops it
+//          when its CPU time reaches the limit, and ends every process left;
 //   program.
 // The program is not PID 1 itself, as PID 1 ignores the signals it sends
 // itself, abort()'s among them.
@@ -90,7 +90,7 @@ void say(const Report& report) {
 // A message for the run's standard error, then the report that it never started.
 [[noreturn]] void notStarted(int errors, const char* what) {
   dprintf(errors, "judge-supervisor: %s: %s\n", what, std::strerror(errno));
-  say(Report{0, 127, 0, 0, 0, 0});
+  say(Report{0, 127, 0, 0, 0, 0, 0});
   _exit(0);
 }
 
@@ -130,27 +130,67 @@ void setLimit(int resource, rlim_t soft, rlim_t hard) {
   }
   setLimit(RLIMIT_CORE, 0, 0);
   signal(SIGPIPE, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);  // init's blocked signals stay init's
   fexecve(moved[3], received.words, environ);
   dprintf(STDERR_FILENO, "judge-supervisor: cannot start %s: %s\n", received.words[0], std::strerror(errno));
   _exit(127);
 }
 
+// A timer on the program's CPU clock: the kernel sends `signal` to init
+// when the program's CPU time (all its threads) reaches `seconds`. The
+// whole-second RLIMIT_CPU stays behind it, should this fail.
+void armCpuTimer(pid_t program, double seconds, int signal) {
+  clockid_t clock;
+  if (clock_getcpuclockid(program, &clock) != 0) return;
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = signal;
+  timer_t timer;
+  if (timer_create(clock, &event, &timer) != 0) return;
+  itimerspec when{};
+  when.it_value.tv_sec = static_cast<time_t>(seconds);
+  when.it_value.tv_nsec = static_cast<long>((seconds - static_cast<double>(when.it_value.tv_sec)) * 1e9);
+  timer_settime(timer, TIMER_ABSTIME, &when, nullptr);
+}
+
 // PID 1 of the run: the program's status and CPU time go to `status`; then
-// every process of the run ends, the namespace with them.
+// every process of the run ends, the namespace with them. Init waits for
+// signals rather than in wait4, so that the timer's signal cannot slip in
+// between a check and the wait.
 [[noreturn]] void init(const Received& received, int status) {
+  // Handlers, though never called: PID 1 drops signals it leaves at their
+  // default action.
+  struct sigaction noted {};
+  noted.sa_handler = [](int) {};
+  sigaction(SIGCHLD, &noted, nullptr);
+  sigaction(SIGALRM, &noted, nullptr);
+  sigset_t watched;
+  sigemptyset(&watched);
+  sigaddset(&watched, SIGCHLD);
+  sigaddset(&watched, SIGALRM);
+  sigprocmask(SIG_BLOCK, &watched, nullptr);
   pid_t program = fork();
   if (program < 0) _exit(127);
   if (program == 0) startProgram(received);
+  armCpuTimer(program, received.request.seconds, SIGALRM);
   int wait = 0;
   rusage usage{};
-  while (wait4(program, &wait, 0, &usage) < 0 && errno == EINTR) {
+  int cpuKill = 0;
+  while (wait4(program, &wait, WNOHANG, &usage) == 0) {
+    siginfo_t info;
+    if (sigwaitinfo(&watched, &info) == SIGALRM && !cpuKill) {
+      cpuKill = 1;
+      kill(program, SIGKILL);
+    }
   }
   kill(-1, SIGKILL);
   while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
   }
   auto micros = [](timeval t) { return static_cast<long long>(t.tv_sec) * 1'000'000 + t.tv_usec; };
   Report report{1, WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, WIFSIGNALED(wait) ? WTERMSIG(wait) : 0,
-                micros(usage.ru_utime) + micros(usage.ru_stime), usage.ru_maxrss, 0};
+                micros(usage.ru_utime) + micros(usage.ru_stime), usage.ru_maxrss, 0, cpuKill};
   ssize_t ignored = write(status, &report, sizeof report);
   (void)ignored;
   _exit(0);
@@ -214,7 +254,7 @@ bool awaitInit(pid_t initPid, long memoryKiB) {
   close(status[1]);
   bool memoryKill = awaitInit(initPid, request.memoryKiB);
   Report report{};
-  if (read(status[0], &report, sizeof report) != sizeof report) report = Report{1, -1, SIGKILL, 0, 0, 0};
+  if (read(status[0], &report, sizeof report) != sizeof report) report = Report{1, -1, SIGKILL, 0, 0, 0, 0};
   report.memoryKill = memoryKill ? 1 : 0;
   say(report);
   _exit(0);
@@ -245,14 +285,14 @@ int main() {
   // Whatever else the judge's process had open stays outside.
   syscall(SYS_close_range, supervisor::socketFd + 1U, ~0U, 0U);
   signal(SIGPIPE, SIG_IGN);
-  say(Report{1, 0, 0, 0, 0, 0});  // ready
+  say(Report{1, 0, 0, 0, 0, 0, 0});  // ready
   static Received received;
   while (receive(received)) {
     pid_t pid = fork();
     if (pid == 0) run(received);
     for (int i = 0; i < received.fdCount; i++) close(received.fds[i]);
     if (pid < 0) {
-      say(Report{0, 127, 0, 0, 0, 0});
+      say(Report{0, 127, 0, 0, 0, 0, 0});
       continue;
     }
     awaitRun(pid);

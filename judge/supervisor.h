@@ -32,6 +32,7 @@ struct Report {
   long long cpuMicros;
   long peakKiB;
   int memoryKill;
+  int cpuKill;  // stopped when its CPU time reached the limit
 };
 
 }  // namespace supervisor

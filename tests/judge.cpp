@@ -490,6 +490,23 @@ TEST_F(JudgePackage, ReportsWhatEachTestCatchesAndTheTimeMargin) {
   EXPECT_NE(result.out.find("spin timed out from"), std::string::npos) << result.out;
 }
 
+// A run is stopped when its CPU time reaches the limit, not at the next
+// whole second: within 50 ms of CPU time past it, in the sandbox and out.
+TEST_F(JudgePackage, StopsARunAtItsCpuTimeLimit) {
+  declare({{"echo", "reference"}, {"spin", "alternative"}});
+  amend([](json& manifest) { manifest["problems"][0]["time_limit"] = 0.3; });
+  for (std::vector<std::string> mode : {std::vector<std::string>{}, std::vector<std::string>{"--no-sandbox"}}) {
+    auto result = judge(mode);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    for (const json& run : solution("spin")["runs"]) {
+      EXPECT_EQ(run["verdict"], "TL");
+      EXPECT_EQ(run["reason"], "CPU time over the limit");
+      EXPECT_GE(run["seconds"].get<double>(), 0.3);
+      EXPECT_LE(run["seconds"].get<double>(), 0.35) << (mode.empty() ? "sandbox" : "no sandbox");
+    }
+  }
+}
+
 // `stress` appends a fresh seed word to the generator's command line each
 // round; picky goes wrong on the test of round 3, whose last line ends in -3.
 TEST_F(JudgePackage, StressStopsAtTheFirstDisagreementAndSavesIt) {

@@ -354,8 +354,8 @@ std::string missedTargets(const Figure& f, const Figure& baseline) {
 }
 
 // The same source built as a contestant builds it, without the package's
-// stack layer, then run in pairs with ours, in turn, so that both meet the
-// same moments of the machine.
+// stack layer, then run in pairs with ours, so that both meet the same
+// moments of the machine.
 const int PLAIN_PAIRS = 7;
 const double PLAIN_LONGEST = 5;  // seconds; longer runs are not paired
 
@@ -371,8 +371,13 @@ void comparePlainBuild(const Problem& problem, const Solution& s, const std::str
   std::string output = options.work + "/outputs/plain.txt";
   std::vector<double> oursCpu, plainCpu;
   for (int i = 0; i < PLAIN_PAIRS && row.failure.empty(); i++) {
-    Run a = measureOnce({ours}, input, output);
-    Run b = measureOnce({plain}, input, output);
+    // Alternate which of the pair goes first, so that neither always meets
+    // a warm cache or the tail of the other's work.
+    bool oursFirst = i % 2 == 0;
+    Run first = measureOnce({oursFirst ? ours : plain}, input, output);
+    Run second = measureOnce({oursFirst ? plain : ours}, input, output);
+    Run& a = oursFirst ? first : second;
+    Run& b = oursFirst ? second : first;
     if (a.end != "exit 0" || b.end != "exit 0") row.failure = "ours: " + a.end + ", plain: " + b.end;
     oursCpu.push_back(a.cpu);
     plainCpu.push_back(b.cpu);
@@ -488,8 +493,10 @@ double shortRunMs(const judge::Launch& launch, bool sandboxed) {
 // The package run's own figure of its seconds, from its JSON report.
 double packageRunSeconds(bool sandboxed, long& runs) {
   std::string report = options.work + "/outputs/package-run.json";
+  std::string out = options.work + "/outputs/package-run";
+  fs::remove_all(out);  // the benchmark's own: each run starts from nothing
   std::vector<std::string> command = {PACKAGE_JUDGE, "--manifest", options.manifest, "--no-statements", "--out",
-                                      options.work + "/outputs/package-run", "--json", report};
+                                      out, "--json", report};
   if (!sandboxed) command.push_back("--no-sandbox");
   int exitCode = run(command, "", options.work + "/outputs/package-run.txt");
   if (exitCode != 0 && exitCode != 1) throw std::runtime_error("the package run ended with exit code " + std::to_string(exitCode));

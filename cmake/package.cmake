@@ -52,6 +52,12 @@ function(package_program name dir)
   endif()
   add_executable(${name} ${arg_SOURCE})
   target_link_libraries(${name} PRIVATE stack-reserve)
+  # Linked statically, as judges link submissions: a static program starts
+  # in about half the time, and the package starts its programs thousands
+  # of times. The sanitizers' runtimes need dynamic linking.
+  if(NOT PACKAGE_SANITIZE)
+    target_link_options(${name} PRIVATE -static)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
 endfunction()
 

@@ -121,15 +121,8 @@ class Exporter {
   int run() {
     auto start = std::chrono::steady_clock::now();
     bool painted = isatty(STDOUT_FILENO);
-    std::vector<ProblemResult> results;
-    bool failed = false;
-    for (const Problem& problem : package_.problems) {
-      std::cerr << problem.name << "...\n";
-      results.push_back(judge(problem));
-      printProblem(std::cout, problem, results.back(), painted);
-      std::cout << std::flush;
-      failed = failed || !results.back().ok();
-    }
+    std::vector<ProblemResult> results = judge(painted);
+    bool failed = std::any_of(results.begin(), results.end(), [](const ProblemResult& r) { return !r.ok(); });
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     printSummary(std::cout, results, seconds, painted);
     if (!settings_.json.empty()) writeJson(settings_.json, results, seconds);
@@ -167,14 +160,19 @@ class Exporter {
   // Judged as a judging system judges the submissions: each built alone from
   // its one source with the format's compiler command, its stack as large as
   // the memory limit. The package's own builds differ (a stack layer, other
-  // flags) and may differ in speed.
-  ProblemResult judge(const Problem& problem) {
+  // flags) and may differ in speed. Problems are shown in order as they
+  // complete.
+  std::vector<ProblemResult> judge(bool painted) {
     std::string bin = tool_.workDir + "/submissions";
-    buildSubmissions(problem, bin);
-    Options options{bin, settings_.jobs, tool_.workDir + "/tests", tool_.workDir + "/scratch", {}, nullptr,
-                    problem.memoryLimit};
+    for (const Problem& problem : package_.problems) buildSubmissions(problem, bin);
+    Options options{bin, settings_.jobs, tool_.workDir + "/tests", tool_.workDir + "/scratch", {}, nullptr, true};
     fs::create_directories(options.workDir);
-    return judgeProblem(problem, options);
+    ProblemPrinter printer(package_.problems, painted, isatty(STDERR_FILENO));
+    options.progress = [&](int done, int total) { printer.progress(done, total); };
+    auto results = judgeProblems(package_.problems, options,
+                                 [&](size_t index, const ProblemResult& result) { printer.complete(index, result); });
+    printer.end();
+    return results;
   }
 
   void buildSubmissions(const Problem& problem, const std::string& bin) const {

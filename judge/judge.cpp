@@ -1,7 +1,7 @@
 #include "judge.h"
 #include "folders.h"
-
 #include "process.h"
+#include "schedule.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +10,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -49,11 +51,6 @@ void parallelFor(int count, int jobs, const std::function<void(int)>& body) {
   if (failure) std::rethrow_exception(failure);
 }
 
-namespace {
-
-
-}  // namespace
-
 std::string testName(int index) {
   std::string number = std::to_string(index + 1);
   return std::string(number.size() < 2 ? 2 - number.size() : 0, '0') + number;
@@ -61,21 +58,28 @@ std::string testName(int index) {
 
 namespace {
 
+// The tasks of one problem on the package's schedule: make each test,
+// validate it, take the reference's answer, then run every other solution
+// on it; a last task publishes the tests and weighs the runs. A task that
+// finds the problem broken stops it: the problem's other tasks then do
+// nothing, and the last one clears what was made.
 class ProblemJudge {
  public:
-  ProblemJudge(const Problem& problem, const Options& options)
+  ProblemJudge(const Problem& problem, const Options& options, std::function<void(const ProblemResult&)> done)
       : problem_(problem),
         options_(options),
-        limits_{problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes, options.stackMiB},
+        limits_{problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes,
+                options.stackAsMemory ? problem.memoryLimit : 0},
         outDir_(options.outDir + "/" + problem.name),
         stagingDir_(options.outDir + "/." + problem.name + ".part"),
-        workDir_(options.workDir + "/" + problem.name) {}
+        workDir_(options.workDir + "/" + problem.name),
+        done_(std::move(done)) {
+    result_.name = problem.name;
+    for (const auto& test : problem.tests) result_.tests.push_back(test.text);
+  }
 
-  ProblemResult judge() {
-    ProblemResult result;
-    result.name = problem_.name;
-    for (const auto& test : problem_.tests) result.tests.push_back(test.text);
-    auto start = std::chrono::steady_clock::now();
+  void addTasks(Schedule& schedule) {
+    std::vector<Schedule::Task> all;
     try {
       if (!problem_.scriptError.empty()) throw ProblemStop(problem_.scriptError);
       if (problem_.tests.empty()) throw ProblemStop("the test script lists no test");
@@ -84,28 +88,29 @@ class ProblemJudge {
       removeOutputFolder(stagingDir_, toolStamp);
       makeOutputFolder(stagingDir_, toolStamp);
       fs::create_directories(workDir_);
-      makeTests();
-      validateTests();
-      selectSolutions(result);
-      makeAnswers(result);
-      replaceOutputFolder(stagingDir_, outDir_, toolStamp);
-      testDir_ = outDir_;
-      runSolutions(result);
-      checkExpectations(result);
+      selectSolutions();
+      for (int test = 0; test < count(); test++) {
+        Schedule::Task made = schedule.add(task([this, test] { makeTest(test); }));
+        if (!problem_.validator.empty()) {
+          made = schedule.add(task([this, test] { validateTest(test); }), {made});
+        }
+        Schedule::Task answered = schedule.add(task([this, test] { makeAnswer(test); }), {made});
+        all.push_back(answered);
+        for (size_t s = 1; s < result_.solutions.size(); s++) {
+          all.push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
+        }
+      }
     } catch (const ProblemStop& stop) {
-      result.error = stop.what();
-      result.solutions.clear();
-      // No test of an earlier run may stay to be taken for these.
-      removeOutputFolder(stagingDir_, toolStamp);
-      removeOutputFolder(outDir_, toolStamp);
+      stop_ = stop.what();
     }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return result;
+    schedule.add([this] { finish(); }, all);
   }
 
+  ProblemResult& result() { return result_; }
+
  private:
-  std::string input(int test) const { return testDir_ + "/" + testName(test) + ".in"; }
-  std::string answer(int test) const { return testDir_ + "/" + testName(test) + ".ans"; }
+  std::string input(int test) const { return stagingDir_ + "/" + testName(test) + ".in"; }
+  std::string answer(int test) const { return stagingDir_ + "/" + testName(test) + ".ans"; }
   std::string scratch(const std::string& what, int test) const {
     return workDir_ + "/" + what + "." + testName(test);
   }
@@ -114,51 +119,51 @@ class ProblemJudge {
   }
   int count() const { return static_cast<int>(problem_.tests.size()); }
 
-  void progress(const std::string& phase, int done, int total) const {
-    if (options_.progress) options_.progress(phase, done, total);
+  // A task's work, skipped once the problem has stopped; a stop it finds is
+  // kept for the problem (the first one found).
+  std::function<void()> task(std::function<void()> work) {
+    return [this, work = std::move(work)] {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!stop_.empty()) return;
+        if (!started_) started_ = std::chrono::steady_clock::now();
+      }
+      try {
+        work();
+      } catch (const ProblemStop& stop) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stop_.empty()) stop_ = stop.what();
+      }
+    };
   }
 
-  void forEachTest(const std::string& phase, const std::function<void(int)>& body) {
-    std::atomic<int> done{0};
-    progress(phase, 0, count());
-    parallelFor(count(), options_.jobs, [&](int test) {
-      body(test);
-      progress(phase, ++done, count());
-    });
+  void makeTest(int test) {
+    const TestSource& source = problem_.tests[test];
+    if (!source.file.empty()) {
+      if (!fs::is_regular_file(source.file)) throw ProblemStop(where(test) + ": no such test file");
+      fs::copy_file(source.file, input(test), fs::copy_options::overwrite_existing);
+      return;
+    }
+    std::string errors = scratch("generator-errors", test);
+    Outcome outcome = execute({source.generator, "", input(test), errors, toolLimits});
+    if (!outcome.exitedCleanly()) {
+      throw ProblemStop(where(test) + ": the generator failed: " + describe(outcome) + ": " + firstLine(errors));
+    }
   }
 
-  void makeTests() {
-    forEachTest("making tests", [&](int test) {
-      const TestSource& source = problem_.tests[test];
-      if (!source.file.empty()) {
-        if (!fs::is_regular_file(source.file)) throw ProblemStop(where(test) + ": no such test file");
-        fs::copy_file(source.file, input(test), fs::copy_options::overwrite_existing);
-        return;
-      }
-      std::string errors = scratch("generator-errors", test);
-      Outcome outcome = execute({source.generator, "", input(test), errors, toolLimits});
-      if (!outcome.exitedCleanly()) {
-        throw ProblemStop(where(test) + ": the generator failed: " + describe(outcome) + ": " + firstLine(errors));
-      }
-    });
-  }
-
-  void validateTests() {
-    if (problem_.validator.empty()) return;
-    forEachTest("validating", [&](int test) {
-      std::string errors = scratch("validator-errors", test);
-      Outcome outcome = execute({{problem_.validator}, input(test), "", errors, toolLimits});
-      if (!outcome.exitedCleanly()) {
-        throw ProblemStop(where(test) + ": the validator refused it: " + firstLine(errors));
-      }
-    });
+  void validateTest(int test) {
+    std::string errors = scratch("validator-errors", test);
+    Outcome outcome = execute({{problem_.validator}, input(test), "", errors, toolLimits});
+    if (!outcome.exitedCleanly()) {
+      throw ProblemStop(where(test) + ": the validator refused it: " + firstLine(errors));
+    }
   }
 
   // The reference comes first: its answers are needed before anything else.
-  void selectSolutions(ProblemResult& result) const {
+  void selectSolutions() {
     const auto& only = options_.solutions;
     auto add = [&](const Solution& solution) {
-      result.solutions.push_back({solution, std::vector<Run>(problem_.tests.size()), false, ""});
+      result_.solutions.push_back({solution, std::vector<Run>(problem_.tests.size()), false, ""});
     };
     add(problem_.reference());
     for (const Solution& solution : problem_.solutions) {
@@ -174,37 +179,27 @@ class ProblemJudge {
 
   // The reference's output on each test becomes the test's answer; a
   // reference that fails stops the problem rather than judge by a bad answer.
-  void makeAnswers(ProblemResult& result) {
-    SolutionResult& reference = result.solutions.front();
-    forEachTest("answers", [&](int test) {
-      Launch launch = solutionLaunch(reference.solution.name, test);
-      Run run = limitsVerdict(execute(launch), limits_, launch.errors);
-      if (run.verdict != Verdict::OK) {
-        throw ProblemStop("the reference " + reference.solution.name + " failed on " + where(test) + ": " +
-                          verdictName(run.verdict) + ", " + run.reason);
-      }
-      fs::copy_file(launch.output, answer(test), fs::copy_options::overwrite_existing);
-      reference.runs[test] = check(run, launch.output, test, reference.solution.name);
-    });
+  void makeAnswer(int test) {
+    SolutionResult& reference = result_.solutions.front();
+    Launch launch = solutionLaunch(reference.solution.name, test);
+    Run run = limitsVerdict(execute(launch), limits_, launch.errors);
+    if (run.verdict != Verdict::OK) {
+      throw ProblemStop("the reference " + reference.solution.name + " failed on " + where(test) + ": " +
+                        verdictName(run.verdict) + ", " + run.reason);
+    }
+    fs::copy_file(launch.output, answer(test), fs::copy_options::overwrite_existing);
+    reference.runs[test] = check(run, launch.output, test, reference.solution.name);
+    fs::remove(launch.output);
+    fs::remove(launch.errors);
   }
 
-  void runSolutions(ProblemResult& result) {
-    std::vector<std::pair<int, int>> jobs;  // (solution, test)
-    for (int s = 1; s < static_cast<int>(result.solutions.size()); s++)
-      for (int test = 0; test < count(); test++) jobs.push_back({s, test});
-    std::atomic<int> done{0};
-    int total = static_cast<int>(jobs.size());
-    progress("judging", 0, total);
-    parallelFor(total, options_.jobs, [&](int job) {
-      auto [s, test] = jobs[job];
-      SolutionResult& solution = result.solutions[s];
-      Launch launch = solutionLaunch(solution.solution.name, test);
-      Run run = limitsVerdict(execute(launch), limits_, launch.errors);
-      solution.runs[test] = run.verdict == Verdict::OK ? check(run, launch.output, test, solution.solution.name) : run;
-      fs::remove(launch.output);
-      fs::remove(launch.errors);
-      progress("judging", ++done, total);
-    });
+  void runSolution(size_t s, int test) {
+    SolutionResult& solution = result_.solutions[s];
+    Launch launch = solutionLaunch(solution.solution.name, test);
+    Run run = limitsVerdict(execute(launch), limits_, launch.errors);
+    solution.runs[test] = run.verdict == Verdict::OK ? check(run, launch.output, test, solution.solution.name) : run;
+    fs::remove(launch.output);
+    fs::remove(launch.errors);
   }
 
   // Judges the output of a run that went through within its limits.
@@ -217,6 +212,31 @@ class ProblemJudge {
     } catch (const CheckerFailure& failure) {
       throw ProblemStop("the checker failed on " + where(test) + " for " + solution + ": " + failure.what());
     }
+  }
+
+  // Every other task of the problem is done: publish its tests and answers
+  // and weigh its runs, or, when it stopped, clear what it made.
+  void finish() {
+    auto end = std::chrono::steady_clock::now();
+    if (started_) result_.seconds = std::chrono::duration<double>(end - *started_).count();
+    if (stop_.empty()) {
+      try {
+        replaceOutputFolder(stagingDir_, outDir_, toolStamp);
+        checkExpectations(result_);
+      } catch (const std::exception& error) {
+        stop_ = error.what();
+      }
+    }
+    if (!stop_.empty()) {
+      result_.error = stop_;
+      result_.solutions.clear();
+      // No test of an earlier run may stay to be taken for these.
+      removeOutputFolder(stagingDir_, toolStamp);
+      removeOutputFolder(outDir_, toolStamp);
+    }
+    std::error_code ignored;
+    fs::remove_all(workDir_, ignored);
+    done_(result_);
   }
 
   static void checkExpectations(ProblemResult& result) {
@@ -263,8 +283,12 @@ class ProblemJudge {
   Limits limits_;
   std::string outDir_;
   std::string stagingDir_;
-  std::string testDir_ = stagingDir_;  // where the tests are now
   std::string workDir_;
+  std::function<void(const ProblemResult&)> done_;
+  ProblemResult result_;
+  std::mutex mutex_;  // guards stop_ and started_
+  std::string stop_;  // why the problem stopped, once it has
+  std::optional<std::chrono::steady_clock::time_point> started_;
 };
 
 }  // namespace
@@ -274,8 +298,19 @@ bool ProblemResult::ok() const {
          std::all_of(solutions.begin(), solutions.end(), [](const SolutionResult& s) { return s.expectationMet; });
 }
 
-ProblemResult judgeProblem(const Problem& problem, const Options& options) {
-  return ProblemJudge(problem, options).judge();
+std::vector<ProblemResult> judgeProblems(const std::vector<Problem>& problems, const Options& options,
+                                         const std::function<void(size_t, const ProblemResult&)>& done) {
+  Schedule schedule;
+  std::vector<std::unique_ptr<ProblemJudge>> judges;
+  for (size_t i = 0; i < problems.size(); i++) {
+    judges.push_back(std::make_unique<ProblemJudge>(problems[i], options,
+                                                    [&done, i](const ProblemResult& result) { done(i, result); }));
+    judges.back()->addTasks(schedule);
+  }
+  schedule.run(options.jobs, options.progress);
+  std::vector<ProblemResult> results;
+  for (auto& judge : judges) results.push_back(std::move(judge->result()));
+  return results;
 }
 
 }  // namespace judge

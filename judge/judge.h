@@ -34,8 +34,9 @@ struct Options {
   std::string outDir;   // NN.in and NN.ans of every problem go to outDir/<problem>/
   std::string workDir;  // scratch space for outputs, removed by the caller
   std::vector<std::string> solutions;  // only these (all when empty); the reference always runs
-  std::function<void(const std::string& phase, int done, int total)> progress;
-  long stackMiB = 0;    // the solutions' stack limit; 0 keeps the judge's own
+  // Called from the workers as tasks end: tasks done of all there are.
+  std::function<void(int done, int total)> progress;
+  bool stackAsMemory = false;  // the solutions' stack limit is the memory limit (else the judge's own)
 };
 
 // Runs body(0) .. body(count - 1) on `jobs` threads; the first exception
@@ -45,6 +46,11 @@ void parallelFor(int count, int jobs, const std::function<void(int)>& body);
 // A test's number as its files are named: "01", "02", ... "100".
 std::string testName(int index);
 
-ProblemResult judgeProblem(const Problem& problem, const Options& options);
+// Judges the problems on one schedule (schedule.h): every test made,
+// validated and answered, every solution run and checked, by `jobs` workers
+// across problems. `done(i)` is called, from a worker, once problem i's
+// result is complete, in whatever order they complete.
+std::vector<ProblemResult> judgeProblems(const std::vector<Problem>& problems, const Options& options,
+                                         const std::function<void(size_t, const ProblemResult&)>& done);
 
 }  // namespace judge

@@ -3,6 +3,7 @@
 #include "sandbox.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -31,6 +32,9 @@ namespace {
 // Process groups of the programs running now, so that a stop kills them all.
 std::mutex runningMutex;
 std::set<pid_t> running;
+
+std::atomic<long> programsRun{0};
+std::atomic<long long> cpuMicrosUsed{0};
 
 void setLimit(int resource, rlim_t value) {
   rlimit limit{value, value};
@@ -163,8 +167,13 @@ std::vector<int> openStandard(const Launch& launch, Descriptors& owner) {
 }
 
 Outcome execute(const Launch& launch) {
-  return launch.trusted || !sandboxEnabled() ? executeDirect(launch) : executeInSandbox(launch);
+  Outcome outcome = launch.trusted || !sandboxEnabled() ? executeDirect(launch) : executeInSandbox(launch);
+  programsRun++;
+  cpuMicrosUsed += std::llround(outcome.cpuSeconds * 1e6);
+  return outcome;
 }
+
+Executed executedSoFar() { return {programsRun.load(), static_cast<double>(cpuMicrosUsed.load()) / 1e6}; }
 
 pid_t startProcess(const std::vector<std::string>& command, const std::vector<int>& fds, const Launch& launch,
                    bool dieWithThread) {

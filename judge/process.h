@@ -50,6 +50,14 @@ struct Outcome {
 
 Outcome execute(const Launch& launch);
 
+// Every program execute() has run so far, and their CPU time together: what
+// the cores were given to do, against which a run's wall time is weighed.
+struct Executed {
+  long programs = 0;
+  double cpuSeconds = 0;
+};
+Executed executedSoFar();
+
 // The path of a program on the PATH; when there is none, the error names the
 // Debian package that has it.
 std::string findProgram(const std::string& name, const std::string& debianPackage);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -177,6 +178,30 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
   printCatches(out, result);
 }
 
+ProblemPrinter::ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live)
+    : problems_(problems), color_(color), live_(live), complete_(problems.size(), nullptr) {}
+
+void ProblemPrinter::complete(size_t index, const ProblemResult& result) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  complete_[index] = &result;
+  if (live_) std::cerr << "\r\033[K" << std::flush;
+  for (; shown_ < complete_.size() && complete_[shown_] != nullptr; shown_++) {
+    printProblem(std::cout, problems_[shown_], *complete_[shown_], color_);
+  }
+  std::cout << std::flush;
+}
+
+void ProblemPrinter::progress(int done, int total) {
+  if (!live_) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::cerr << "\r\033[Kjudging: " << done << "/" << total << " tasks" << std::flush;
+}
+
+void ProblemPrinter::end() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (live_) std::cerr << "\r\033[K" << std::flush;
+}
+
 void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, double seconds, bool color) {
   int tests = 0, runs = 0, solutions = 0;
   std::vector<std::string> faults;
@@ -209,6 +234,9 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
 void writeJson(const std::string& path, const std::vector<ProblemResult>& results, double seconds) {
   nlohmann::json report;
   report["seconds"] = seconds;
+  Executed executed = executedSoFar();
+  report["programs_run"] = executed.programs;  // solutions, generators, validators, checkers
+  report["cpu_seconds"] = executed.cpuSeconds;
   report["sandbox"] = sandboxDescription();
   report["ok"] = std::all_of(results.begin(), results.end(), [](const ProblemResult& r) { return r.ok(); });
   report["problems"] = nlohmann::json::array();

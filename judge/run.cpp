@@ -11,7 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -67,24 +66,14 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   if (settings.statements) checkOutputFolder(out / "statements", "--out", toolStamp);
   makeOutputFolder(out, toolStamp);
 
-  std::mutex progressMutex;
-  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, 0};
+  ProblemPrinter printer(package.problems, painted, live);
+  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, false};
+  options.progress = [&](int done, int total) { printer.progress(done, total); };
   auto start = std::chrono::steady_clock::now();
-  std::vector<ProblemResult> results;
-  bool failed = false;
-  for (const Problem& problem : package.problems) {
-    options.progress = [&](const std::string& phase, int done, int total) {
-      if (!live) return;
-      std::lock_guard<std::mutex> lock(progressMutex);
-      std::cerr << "\r\033[K" << problem.name << ": " << phase << " " << done << "/" << total << std::flush;
-    };
-    if (!live) std::cerr << problem.name << "...\n";
-    results.push_back(judgeProblem(problem, options));
-    if (live) std::cerr << "\r\033[K" << std::flush;
-    printProblem(std::cout, problem, results.back(), painted);
-    std::cout << std::flush;
-    failed = failed || !results.back().ok();
-  }
+  std::vector<ProblemResult> results = judgeProblems(
+      package.problems, options, [&](size_t index, const ProblemResult& result) { printer.complete(index, result); });
+  printer.end();
+  bool failed = std::any_of(results.begin(), results.end(), [](const ProblemResult& r) { return !r.ok(); });
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   printSummary(std::cout, results, seconds, painted);
   std::cout << "Tests and answers: " << fs::absolute(settings.out).lexically_normal().string() << "\n";

@@ -2,6 +2,8 @@
 // runs from its callback; `Tool` is what they share.
 #pragma once
 
+#include "cache.h"
+
 #include <CLI/CLI.hpp>
 #include <string>
 
@@ -17,6 +19,7 @@ struct Tool {
   std::string workDir;   // scratch space, removed when the tool ends
   int exitCode = 0;      // 0 all well, 1 a failed expectation or a finding, 2 a bad command line
                          // (exitCodes below says it to the user)
+  Cache cache;           // in the build folder, beside the manifest; off with --no-cache
 };
 
 // `run`: judge the whole package (the default subcommand).

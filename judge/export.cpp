@@ -165,7 +165,8 @@ class Exporter {
   std::vector<ProblemResult> judge(bool painted) {
     std::string bin = tool_.workDir + "/submissions";
     for (const Problem& problem : package_.problems) buildSubmissions(problem, bin);
-    Options options{bin, settings_.jobs, tool_.workDir + "/tests", tool_.workDir + "/scratch", {}, nullptr, true};
+    Options options{bin,   settings_.jobs, tool_.workDir + "/tests", tool_.workDir + "/scratch", {},
+                    nullptr, true,          &tool_.cache};
     fs::create_directories(options.workDir);
     ProblemPrinter printer(package_.problems, painted, isatty(STDERR_FILENO));
     options.progress = [&](int done, int total) { printer.progress(done, total); };

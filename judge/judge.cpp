@@ -1,4 +1,5 @@
 #include "judge.h"
+#include "cache.h"
 #include "folders.h"
 #include "process.h"
 #include "schedule.h"
@@ -27,6 +28,8 @@ namespace {
 struct ProblemStop : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+const Cache noCache;
 
 }  // namespace
 
@@ -76,6 +79,8 @@ class ProblemJudge {
         done_(std::move(done)) {
     result_.name = problem.name;
     for (const auto& test : problem.tests) result_.tests.push_back(test.text);
+    testDigest_.resize(problem.tests.size());
+    answerDigest_.resize(problem.tests.size());
   }
 
   void addTasks(Schedule& schedule) {
@@ -137,11 +142,31 @@ class ProblemJudge {
     };
   }
 
+  const Cache& cache() const { return options_.cache ? *options_.cache : noCache; }
+
+  // A program's part of a key: its name (a program may read it) and bytes.
+  static std::string programKey(const std::string& path) {
+    return fs::path(path).filename().string() + " " + programDigest(path);
+  }
+
+  // A generated test comes from the cache when the same generator made it
+  // with the same arguments before.
   void makeTest(int test) {
     const TestSource& source = problem_.tests[test];
     if (!source.file.empty()) {
       if (!fs::is_regular_file(source.file)) throw ProblemStop(where(test) + ": no such test file");
       fs::copy_file(source.file, input(test), fs::copy_options::overwrite_existing);
+      testDigest_[test] = cache().fileDigestIfKept(input(test));
+      return;
+    }
+    Cache::Key key = cache().key("test");
+    if (cache().enabled()) {
+      key << programKey(source.generator[0]);
+      for (size_t i = 1; i < source.generator.size(); i++) key << source.generator[i];
+    }
+    std::optional<std::string> kept = cache().find(key);
+    if (kept && cache().copyOut(*kept, input(test))) {
+      testDigest_[test] = *kept;
       return;
     }
     std::string errors = scratch("generator-errors", test);
@@ -149,14 +174,20 @@ class ProblemJudge {
     if (!outcome.exitedCleanly()) {
       throw ProblemStop(where(test) + ": the generator failed: " + describe(outcome) + ": " + firstLine(errors));
     }
+    testDigest_[test] = cache().keepFile(input(test));
+    cache().keep(key, testDigest_[test]);
   }
 
   void validateTest(int test) {
+    Cache::Key key = cache().key("valid");
+    if (cache().enabled()) key << programKey(problem_.validator) << testDigest_[test];
+    if (cache().find(key)) return;
     std::string errors = scratch("validator-errors", test);
     Outcome outcome = execute({{problem_.validator}, input(test), "", errors, toolLimits});
     if (!outcome.exitedCleanly()) {
       throw ProblemStop(where(test) + ": the validator refused it: " + firstLine(errors));
     }
+    cache().keep(key, "valid");
   }
 
   // The reference comes first: its answers are needed before anything else.
@@ -179,39 +210,137 @@ class ProblemJudge {
 
   // The reference's output on each test becomes the test's answer; a
   // reference that fails stops the problem rather than judge by a bad answer.
-  void makeAnswer(int test) {
-    SolutionResult& reference = result_.solutions.front();
-    Launch launch = solutionLaunch(reference.solution.name, test);
-    Run run = limitsVerdict(execute(launch), limits_, launch.errors);
-    if (run.verdict != Verdict::OK) {
-      throw ProblemStop("the reference " + reference.solution.name + " failed on " + where(test) + ": " +
-                        verdictName(run.verdict) + ", " + run.reason);
+  void makeAnswer(int test) { result_.solutions.front().runs[test] = judgeRun(result_.solutions.front(), test); }
+
+  void runSolution(size_t s, int test) { result_.solutions[s].runs[test] = judgeRun(result_.solutions[s], test); }
+
+  // A solution's run on a test, and the check of its output: each comes from
+  // the cache where it was done before on the same bytes (program, test and
+  // limits; checker, test, output and answer), and runs otherwise.
+  Run judgeRun(const SolutionResult& solution, int test) {
+    const std::string& name = solution.solution.name;
+    bool reference = solution.solution.kind == SolutionClass::reference;
+    Launch launch = solutionLaunch(name, test);
+    Cache::Key key = cache().key("run");
+    if (cache().enabled()) key << programKey(launch.command[0]) << testDigest_[test] << limitsKey();
+    std::optional<KeptRun> kept = findRun(key);
+    // The reference's answer must come out of the cache whole, too.
+    if (kept && reference && !cache().copyOut(kept->output, answer(test))) kept.reset();
+    if (kept) {
+      if (reference) answerDigest_[test] = kept->output;
+      if (kept->run.verdict != Verdict::OK) return kept->run;
+      if (std::optional<Run> checked = findCheck(kept->run, test, kept->output)) return *checked;
+      // Only the check is new: the output comes from the cache (the
+      // reference's is at hand as the answer).
+      if (reference) return check(kept->run, answer(test), kept->output, test, name);
+      if (cache().copyOut(kept->output, launch.output)) {
+        Run run = check(kept->run, launch.output, kept->output, test, name);
+        fs::remove(launch.output);
+        return run;
+      }
     }
-    fs::copy_file(launch.output, answer(test), fs::copy_options::overwrite_existing);
-    reference.runs[test] = check(run, launch.output, test, reference.solution.name);
+    Outcome outcome = execute(launch);
+    Run run = limitsVerdict(outcome, limits_, launch.errors);
+    if (reference && run.verdict != Verdict::OK) {
+      throw ProblemStop("the reference " + name + " failed on " + where(test) + ": " + verdictName(run.verdict) +
+                        ", " + run.reason);
+    }
+    std::string output = run.verdict == Verdict::OK ? cache().keepFile(launch.output) : "";
+    if (reference) {
+      fs::copy_file(launch.output, answer(test), fs::copy_options::overwrite_existing);
+      answerDigest_[test] = output;
+    }
+    if (!outcome.startFailed) keepRun(key, run, output);  // a sandbox that failed says nothing of the program
+    if (run.verdict == Verdict::OK) {
+      std::optional<Run> checked = findCheck(run, test, output);
+      run = checked ? *checked : check(run, launch.output, output, test, name);
+    }
     fs::remove(launch.output);
     fs::remove(launch.errors);
+    return run;
   }
 
-  void runSolution(size_t s, int test) {
-    SolutionResult& solution = result_.solutions[s];
-    Launch launch = solutionLaunch(solution.solution.name, test);
-    Run run = limitsVerdict(execute(launch), limits_, launch.errors);
-    solution.runs[test] = run.verdict == Verdict::OK ? check(run, launch.output, test, solution.solution.name) : run;
-    fs::remove(launch.output);
-    fs::remove(launch.errors);
+  std::string limitsKey() const {
+    std::ostringstream text;
+    text << limits_.seconds << " " << limits_.memoryMiB << " " << limits_.outputBytes << " " << limits_.stackMiB << " "
+         << limits_.processes;
+    return text.str();
+  }
+
+  // A run as the cache keeps it: its verdict from the limits, and the digest
+  // of its output when it went through.
+  struct KeptRun {
+    Run run;
+    std::string output;
+  };
+
+  std::optional<KeptRun> findRun(const Cache::Key& key) const {
+    std::optional<std::string> record = cache().find(key);
+    if (!record) return std::nullopt;
+    std::istringstream lines(*record);
+    std::string verdict, seconds, peak;
+    KeptRun kept;
+    std::getline(lines, verdict);
+    std::getline(lines, seconds);
+    std::getline(lines, peak);
+    std::getline(lines, kept.run.reason);
+    std::getline(lines, kept.output);
+    std::optional<Verdict> known = verdictNamed(verdict);
+    if (!lines || !known || (*known == Verdict::OK && kept.output.size() != 64)) return std::nullopt;
+    kept.run.verdict = *known;
+    kept.run.seconds = std::atof(seconds.c_str());
+    kept.run.peakKiB = std::atol(peak.c_str());
+    kept.run.cached = true;
+    return kept;
+  }
+
+  void keepRun(const Cache::Key& key, const Run& run, const std::string& output) const {
+    std::ostringstream record;
+    record << verdictName(run.verdict) << "\n"
+           << run.seconds << "\n"
+           << run.peakKiB << "\n"
+           << oneLine(run.reason) << "\n"
+           << output << "\n";
+    cache().keep(key, record.str());
+  }
+
+  Cache::Key checkKey(int test, const std::string& output) const {
+    Cache::Key key = cache().key("check");
+    if (cache().enabled()) {
+      key << (problem_.checker.empty() ? "tokens" : programKey(problem_.checker)) << testDigest_[test] << output
+          << answerDigest_[test];
+    }
+    return key;
+  }
+
+  std::optional<Run> findCheck(Run run, int test, const std::string& output) const {
+    std::optional<std::string> record = cache().find(checkKey(test, output));
+    if (!record) return std::nullopt;
+    size_t end = record->find('\n');
+    std::optional<Verdict> verdict = verdictNamed(record->substr(0, end));
+    if (!verdict || end == std::string::npos) return std::nullopt;
+    run.verdict = *verdict;
+    run.reason = record->substr(end + 1);
+    return run;
   }
 
   // Judges the output of a run that went through within its limits.
-  Run check(Run run, const std::string& output, int test, const std::string& solution) const {
+  Run check(Run run, const std::string& output, const std::string& outputDigest, int test,
+            const std::string& solution) const {
     try {
       Run verdict = checkOutput(problem_, input(test), output, answer(test), scratch(solution + ".checker", test));
       run.verdict = verdict.verdict;
       run.reason = verdict.reason;
+      cache().keep(checkKey(test, outputDigest), verdictName(run.verdict) + "\n" + oneLine(run.reason));
       return run;
     } catch (const CheckerFailure& failure) {
       throw ProblemStop("the checker failed on " + where(test) + " for " + solution + ": " + failure.what());
     }
+  }
+
+  static std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
   }
 
   // Every other task of the problem is done: publish its tests and answers
@@ -286,6 +415,7 @@ class ProblemJudge {
   std::string workDir_;
   std::function<void(const ProblemResult&)> done_;
   ProblemResult result_;
+  std::vector<std::string> testDigest_, answerDigest_;  // of each test's input and answer, with the cache on
   std::mutex mutex_;  // guards stop_ and started_
   std::string stop_;  // why the problem stopped, once it has
   std::optional<std::chrono::steady_clock::time_point> started_;

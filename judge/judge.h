@@ -3,6 +3,7 @@
 #pragma once
 
 #include "manifest.h"
+#include "cache.h"
 #include "verdict.h"
 
 #include <functional>
@@ -37,6 +38,7 @@ struct Options {
   // Called from the workers as tasks end: tasks done of all there are.
   std::function<void(int done, int total)> progress;
   bool stackAsMemory = false;  // the solutions' stack limit is the memory limit (else the judge's own)
+  const Cache* cache = nullptr;  // results kept from earlier runs; none when null
 };
 
 // Runs body(0) .. body(count - 1) on `jobs` threads; the first exception

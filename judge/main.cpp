@@ -43,6 +43,11 @@ std::string makeWorkDir() {
   return pattern;
 }
 
+// Results of earlier runs count only for the same judge, supervisor and sandbox.
+std::string cacheContext() {
+  return "package judge cache 1\n" + judge::programDigest("/proc/self/exe") + "\n" + judge::sandboxFingerprint();
+}
+
 // Without a subcommand the tool runs the package: `judge -p x` is `judge run -p x`.
 std::vector<std::string> arguments(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -62,10 +67,15 @@ int main(int argc, char** argv) {
   CLI::App app{"The contest package's tool. Without a subcommand it runs `run`.", "judge"};
   app.add_option("--manifest", tool.manifest, "The build's package manifest")->capture_default_str();
   app.footer(judge::exitCodes);
-  bool noSandbox = false;
+  bool noSandbox = false, noCache = false;
   app.add_flag("--no-sandbox", noSandbox,
                "Run the package's programs as your own processes, not in the sandbox (where it cannot start)");
-  app.parse_complete_callback([&noSandbox] { judge::configureSandbox(!noSandbox); });
+  app.add_flag("--no-cache", noCache,
+               "Run everything again: take no result from the cache of earlier runs (kept in the build folder)");
+  app.parse_complete_callback([&] {
+    judge::configureSandbox(!noSandbox);
+    if (!noCache) tool.cache = judge::Cache(fs::path(tool.manifest).parent_path() / "judge-cache", cacheContext());
+  });
   app.require_subcommand(1);
   judge::addRunCommand(app, tool);
   judge::addStressCommand(app, tool);

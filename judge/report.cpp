@@ -202,6 +202,14 @@ void ProblemPrinter::end() {
   if (live_) std::cerr << "\r\033[K" << std::flush;
 }
 
+int runsFromCache(const std::vector<ProblemResult>& results) {
+  int cached = 0;
+  for (const auto& result : results)
+    for (const auto& solution : result.solutions)
+      for (const Run& run : solution.runs) cached += run.cached ? 1 : 0;
+  return cached;
+}
+
 void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, double seconds, bool color) {
   int tests = 0, runs = 0, solutions = 0;
   std::vector<std::string> faults;
@@ -219,6 +227,8 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
   }
   out << "\nSummary: " << results.size() << " problems, " << tests << " tests, " << solutions << " solutions, " << runs
       << " runs in " << fixed(seconds, 1) << " s\n";
+  out << "Cache: " << runsFromCache(results) << " of the " << runs
+      << " runs judged before on the same bytes, not run again (--no-cache runs everything)\n";
   out << "Sandbox: " << sandboxDescription() << "\n";
   if (faults.empty()) {
     out << paint("All expectations met: every reference and accepted solution passes every test, "
@@ -237,6 +247,7 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
   Executed executed = executedSoFar();
   report["programs_run"] = executed.programs;  // solutions, generators, validators, checkers
   report["cpu_seconds"] = executed.cpuSeconds;
+  report["runs_from_cache"] = runsFromCache(results);
   report["sandbox"] = sandboxDescription();
   report["ok"] = std::all_of(results.begin(), results.end(), [](const ProblemResult& r) { return r.ok(); });
   report["problems"] = nlohmann::json::array();
@@ -261,6 +272,7 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
         nlohmann::json entry{{"verdict", verdictName(run.verdict)}, {"seconds", run.seconds},
                              {"memory_kib", run.peakKiB}};
         if (!run.reason.empty()) entry["reason"] = run.reason;
+        if (run.cached) entry["cached"] = true;
         runs.push_back(entry);
       }
       nlohmann::json entry{{"name", solution.solution.name},

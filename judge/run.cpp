@@ -67,7 +67,7 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   makeOutputFolder(out, toolStamp);
 
   ProblemPrinter printer(package.problems, painted, live);
-  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, false};
+  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, false, &tool.cache};
   options.progress = [&](int done, int total) { printer.progress(done, total); };
   auto start = std::chrono::steady_clock::now();
   std::vector<ProblemResult> results = judgeProblems(

@@ -1,4 +1,5 @@
 #include "sandbox.h"
+#include "cache.h"
 #include "supervisor.h"
 
 #include <algorithm>
@@ -413,6 +414,10 @@ std::string sandboxDescription() {
   if (!state.enabled) return "none (--no-sandbox): the programs ran as the user's own processes";
   if (!state.cgroups) return "bubblewrap; no cgroups here, so memory is polled and processes are not bounded";
   return "bubblewrap; " + state.cgroups->name + " bounds memory and processes";
+}
+
+std::string sandboxFingerprint() {
+  return sandboxDescription() + (state.enabled ? " " + programDigest(state.supervisor) : "");
 }
 
 Outcome executeInSandbox(const Launch& launch) {

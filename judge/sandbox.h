@@ -32,6 +32,10 @@ bool sandboxEnabled();
 // One line for the report: what confines the programs, or that nothing does.
 std::string sandboxDescription();
 
+// What a run's outcome depends on besides the program and its input: the
+// sandbox and the supervisor's own bytes, for the cache's keys.
+std::string sandboxFingerprint();
+
 // Runs a program of the package in a sandbox: execute() sends it here.
 Outcome executeInSandbox(const Launch& launch);
 

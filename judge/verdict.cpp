@@ -39,6 +39,13 @@ std::string verdictName(Verdict verdict) {
   return "";
 }
 
+std::optional<Verdict> verdictNamed(const std::string& name) {
+  for (Verdict verdict : {Verdict::OK, Verdict::WA, Verdict::TL, Verdict::ML, Verdict::RE}) {
+    if (verdictName(verdict) == name) return verdict;
+  }
+  return std::nullopt;
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;

@@ -5,6 +5,7 @@
 #include "manifest.h"
 #include "process.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,11 +15,15 @@ enum class Verdict { OK, WA, TL, ML, RE };
 
 std::string verdictName(Verdict verdict);
 
+// The verdict of that name, if there is one.
+std::optional<Verdict> verdictNamed(const std::string& name);
+
 struct Run {
   Verdict verdict = Verdict::OK;
   double seconds = 0;  // CPU time
   long peakKiB = 0;
   std::string reason;  // why it is not OK
+  bool cached = false; // judged before on the same bytes; not run again
 };
 
 // The checker itself failed (exit code other than 0 or 1): its verdict cannot be trusted.

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -272,8 +273,9 @@ TEST_F(JudgePackage, AnInterruptedRunLeavesNothingHalfMade) {
     return contents;
   };
   auto runInto = [&](const std::string& out, std::chrono::milliseconds timeout = std::chrono::seconds(120)) {
-    std::vector<std::string> args = {"--manifest", (root_ / "package.json").string(), "--out", (root_ / out).string(),
-                                     "--no-statements", "-j", "1"};
+    // Without the cache, so that the answers take their time every run.
+    std::vector<std::string> args = {"--manifest", (root_ / "package.json").string(), "--no-cache", "--out",
+                                     (root_ / out).string(), "--no-statements", "-j", "1"};
     return package::run(PACKAGE_JUDGE, "", {.args = args, .timeout = timeout});
   };
   declare({{"slow-echo", "reference"}});
@@ -490,6 +492,108 @@ TEST_F(JudgePackage, ReportsWhatEachTestCatchesAndTheTimeMargin) {
   EXPECT_NE(result.out.find("spin timed out from"), std::string::npos) << result.out;
 }
 
+// The cache serves a result only where every byte that made it is the same:
+// after a first run and a change, the second run starts exactly the programs
+// the change concerns (the report counts them) and judges as before.
+TEST_F(JudgePackage, TheCacheServesOnlyWhatTheSameBytesMade) {
+  auto changeProgram = [this](const std::string& name) {
+    fs::remove(root_ / "bin" / name);
+    fs::copy_file(std::string(PACKAGE_TEST_BIN_DIR) + "/misbehave", root_ / "bin" / name);
+    std::ofstream(root_ / "bin" / name, std::ios::app) << '\0';  // runs as before, other bytes
+  };
+  auto damageEvery = [this](const std::string& kind, const std::function<void(const fs::path&)>& damage) {
+    for (const auto& entry : fs::recursive_directory_iterator(root_ / "judge-cache" / kind))
+      if (entry.is_regular_file()) damage(entry.path());
+  };
+  struct Case {
+    std::string name;
+    bool checker;
+    std::function<void()> change;
+    int programs;  // started by the second run
+  };
+  // First runs start 7 programs: the generator of test 02, three solutions on
+  // two tests; and, where there is a checker, 4 checks: echo and echo-again
+  // print the same bytes, checked once per test.
+  const Case cases[] = {
+      {"nothing", false, [] {}, 0},
+      {"a solution's program", false, [&] { changeProgram("echo-again"); }, 2},
+      {"the reference's program", false, [&] { changeProgram("echo"); }, 2},
+      {"a test file", false, [&] { writeFile(root_ / "problem" / "tests" / "one.txt", "1 2 4\n"); }, 3},
+      {"a generator's arguments", false, [&] { script({"one.txt", "generate 4 6"}); }, 4},
+      {"the time limit", false, [&] { amend([](json& m) { m["problems"][0]["time_limit"] = 2; }); }, 6},
+      {"the memory limit", false, [&] { amend([](json& m) { m["problems"][0]["memory_limit"] = 128; }); }, 6},
+      {"the checker's program", true, [&] { changeProgram("accept"); }, 4},
+      {"the reference's program, the same answers", true, [&] { changeProgram("echo"); }, 2},
+      {"a test file, with a checker", true, [&] { writeFile(root_ / "problem" / "tests" / "one.txt", "1 2 4\n"); },
+       3 + 2},
+      {"records cut short", false,
+       [&] { damageEvery("records", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 1); }); }, 7},
+      // Test 02 and its answer are the same bytes, kept once: the generator
+      // makes them again, and the reference runs again on test 01.
+      {"kept files altered", false,
+       [&] { damageEvery("files", [](const fs::path& p) { std::ofstream(p, std::ios::app) << 'x'; }); }, 1 + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "judge-cache");
+    fs::remove_all(root_ / "bin");
+    fs::create_directories(root_ / "bin");
+    writeFile(root_ / "problem" / "tests" / "one.txt", "1 2 3\n");
+    script({"one.txt", "generate 4 5"});
+    declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"wrong", "alternative"}},
+            c.checker ? json{{"checker", "accept"}} : json::object());
+    // The checker accepts everything, so that wrong is not caught: exit code 1.
+    int exitCode = c.checker ? 1 : 0;
+    ASSERT_EQ(judge().exitCode, exitCode);
+    EXPECT_EQ(report_["programs_run"], c.checker ? 7 + 4 : 7);
+    EXPECT_EQ(report_["runs_from_cache"], 0);
+    json first = report_["problems"][0]["solutions"];
+
+    c.change();
+    auto second = judge();
+    ASSERT_EQ(second.exitCode, exitCode) << second.out << second.err;
+    EXPECT_EQ(report_["programs_run"], c.programs);
+    EXPECT_EQ(verdicts("echo-again"), (std::vector<std::string>{"OK", "OK"}));
+    EXPECT_EQ(verdicts("wrong")[1], c.checker ? "OK" : "WA");
+    EXPECT_EQ(readFile(root_ / "out" / "problem" / "02.ans"), readFile(root_ / "out" / "problem" / "02.in"));
+    if (c.programs == 0) {
+      EXPECT_EQ(report_["runs_from_cache"], 6);
+      EXPECT_EQ(report_["problems"][0]["solutions"][2]["runs"][0]["reason"], first[2]["runs"][0]["reason"]);
+      EXPECT_NE(second.out.find("Cache: 6 of the 6 runs judged before"), std::string::npos) << second.out;
+    }
+  }
+}
+
+// Two package runs at once share the cache without harm: both judge in full,
+// and a third takes every result from what they kept.
+TEST_F(JudgePackage, TwoRunsAtOnceShareTheCache) {
+  script({"one.txt", "generate 4 5", "generate 6 7", "generate 8 9"});
+  declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"wrong", "alternative"}, {"crash", "alternative"}});
+  auto runInto = [this](const std::string& name) {
+    std::vector<std::string> args = {"--manifest", (root_ / "package.json").string(), "--out",
+                                     (root_ / name).string(), "--json", (root_ / (name + ".json")).string(),
+                                     "--no-statements", "-j", "2"};
+    return package::run(PACKAGE_JUDGE, "", {.args = args, .timeout = std::chrono::seconds(120)});
+  };
+  setenv("TMPDIR", (root_ / "scratch").c_str(), 1);
+  package::RunResult first, second;
+  std::thread other([&] { second = runInto("second"); });
+  first = runInto("first");
+  other.join();
+  auto third = runInto("third");
+  unsetenv("TMPDIR");
+  for (const auto& [name, result] : {std::pair{"first", &first}, {"second", &second}, {"third", &third}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(result->exitCode, 0) << result->out << result->err;
+    json report = json::parse(readFile(root_ / (std::string(name) + ".json")));
+    EXPECT_EQ(report["problems"][0]["solutions"][2]["summary"], "caught by 01 02 03 04");
+    EXPECT_EQ(report["problems"][0]["solutions"][3]["summary"], "caught by 01 02 03 04");
+    EXPECT_EQ(report["programs_run"] == 0, std::string(name) == "third");
+  }
+  EXPECT_EQ(entries(root_ / "judge-cache"), (std::set<std::string>{"files", "records", "scratch"}));
+  EXPECT_TRUE(fs::is_empty(root_ / "judge-cache" / "scratch"));
+}
+
 // A run is stopped when its CPU time reaches the limit, not at the next
 // whole second: within 50 ms of CPU time past it, in the sandbox and out.
 TEST_F(JudgePackage, StopsARunAtItsCpuTimeLimit) {
@@ -656,7 +760,9 @@ TEST_F(ExportPackage, WritesAndLaterReplacesItsOwnExport) {
   auto second = exportTo(out);
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_FALSE(fs::exists(out / "problem" / "left-over.txt"));
-  EXPECT_EQ(entries(root_), (std::set<std::string>{"bin", "export", "package.json", "problem", "reports", "scratch"}));
+  // Beside the manifest, as in a build folder: the cache of results.
+  EXPECT_EQ(entries(root_),
+            (std::set<std::string>{"bin", "export", "judge-cache", "package.json", "problem", "reports", "scratch"}));
   EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
 }
 
@@ -694,7 +800,7 @@ TEST_F(ExportPackage, RefusesBadInputAndWritesNothing) {
   EXPECT_EQ(failing.exitCode, 1);
   EXPECT_NE(failing.err.find("does not meet its expectations, so nothing is exported"), std::string::npos);
   EXPECT_EQ(entries(root_),
-            (std::set<std::string>{"a-file", "bin", "mine", "package.json", "problem", "reports", "scratch"}));
+            (std::set<std::string>{"a-file", "bin", "judge-cache", "mine", "package.json", "problem", "reports", "scratch"}));
 }
 
 }  // namespace

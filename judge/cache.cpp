@@ -1,0 +1,180 @@
+#include "cache.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <openssl/evp.h>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace judge {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string hex(const unsigned char* bytes, unsigned size) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned i = 0; i < size; i++) {
+    text += digits[bytes[i] >> 4];
+    text += digits[bytes[i] & 15];
+  }
+  return text;
+}
+
+std::string digestOf(const std::string& bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned size = 0;
+  EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr);
+  return hex(digest, size);
+}
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readWhole(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+// A record's last line: '#' and the digest of its key and text.
+constexpr size_t sealSize = 1 + 64 + 1;
+
+std::string seal(const std::string& key, const std::string& record) {
+  return "#" + digestOf(key + "\n" + record) + "\n";
+}
+
+}  // namespace
+
+std::string fileDigest(const std::string& path) {
+  std::optional<std::string> bytes = readWhole(path);
+  if (!bytes) throw std::runtime_error("cannot read " + path);
+  return digestOf(*bytes);
+}
+
+std::string programDigest(const std::string& path) {
+  static std::mutex mutex;
+  static std::map<std::string, std::string> known;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = known.find(path);
+    if (found != known.end()) return found->second;
+  }
+  std::string digest = fileDigest(path);
+  std::lock_guard<std::mutex> lock(mutex);
+  return known.emplace(path, digest).first->second;
+}
+
+// Scratch files of runs that were killed before they could rename them go.
+Cache::Cache(fs::path folder, std::string context) : folder_(std::move(folder)), context_(std::move(context)) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder_ / "scratch", error)) {
+    long pid = std::atol(entry.path().filename().c_str());
+    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+  }
+}
+
+Cache::Key& Cache::Key::operator<<(const std::string& part) {
+  parts_ += std::to_string(part.size()) + ":" + part;
+  return *this;
+}
+
+std::string Cache::Key::digest() const { return digestOf(parts_); }
+
+Cache::Key Cache::key(const std::string& kind) const {
+  Key key;
+  key << context_ << kind;
+  return key;
+}
+
+fs::path Cache::place(const std::string& kind, const std::string& digest) const {
+  return folder_ / kind / digest.substr(0, 2) / digest;
+}
+
+std::optional<std::string> Cache::find(const Key& key) const {
+  if (!enabled()) return std::nullopt;
+  std::string digest = key.digest();
+  std::optional<std::string> text = readWhole(place("records", digest));
+  if (!text || text->size() < sealSize) return std::nullopt;
+  std::string record = text->substr(0, text->size() - sealSize);
+  if (text->compare(record.size(), sealSize, seal(digest, record)) != 0) return std::nullopt;
+  return record;
+}
+
+void Cache::keep(const Key& key, const std::string& record) const {
+  if (!enabled()) return;
+  std::string digest = key.digest();
+  writeWhole(place("records", digest), record + seal(digest, record));
+}
+
+std::string Cache::fileDigestIfKept(const std::string& path) const {
+  return enabled() ? fileDigest(path) : "";
+}
+
+std::string Cache::keepFile(const std::string& path) const {
+  if (!enabled()) return "";
+  std::optional<std::string> bytes = readWhole(path);
+  if (!bytes) throw std::runtime_error("cannot read " + path);
+  std::string digest = digestOf(*bytes);
+  writeWhole(place("files", digest), *bytes);  // afresh: a damaged copy kept before is replaced
+  return digest;
+}
+
+bool Cache::copyOut(const std::string& digest, const std::string& to) const {
+  if (!enabled() || digest.size() != 64) return false;
+  fs::path kept = place("files", digest);
+  std::optional<std::string> bytes = readWhole(kept);
+  if (!bytes) return false;
+  if (digestOf(*bytes) != digest) {
+    std::error_code ignored;
+    fs::remove(kept, ignored);  // damaged: the next run keeps it afresh
+    return false;
+  }
+  std::ofstream file(to, std::ios::binary | std::ios::trunc);
+  file << *bytes;
+  return static_cast<bool>(file.flush());
+}
+
+// Written to a scratch file of this process and thread, then renamed into
+// place: a reader sees the old file, the new one, or none, never a part. A
+// cache that cannot be written (a full disk, no permission) only finds less:
+// it says so once and judging goes on.
+void Cache::writeWhole(const fs::path& path, const std::string& bytes) const {
+  static std::atomic<long> written{0};
+  static std::once_flag warned;
+  std::error_code error;
+  fs::path scratch = folder_ / "scratch" /
+                     (std::to_string(getpid()) + "-" +
+                      std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + "-" +
+                      std::to_string(written++));
+  fs::create_directories(scratch.parent_path(), error);
+  fs::create_directories(path.parent_path(), error);
+  bool done = false;
+  {
+    std::ofstream file(scratch, std::ios::binary | std::ios::trunc);
+    file << bytes;
+    done = static_cast<bool>(file.flush());
+  }
+  if (done) {
+    fs::rename(scratch, path, error);
+    done = !error;
+  }
+  if (!done) {
+    fs::remove(scratch, error);
+    std::call_once(warned, [&] {
+      std::cerr << "judge: cannot keep results in " << folder_.string() << "; they will be made again next time\n";
+    });
+  }
+}
+
+}  // namespace judge

@@ -72,13 +72,22 @@ Unit parse(CXIndex index, const std::string& path, const std::vector<std::string
   return owned;
 }
 
+// A byte range of the main file.
+struct Range {
+  unsigned begin = 0, end = 0;
+  bool contains(unsigned offset) const { return begin <= offset && offset < end; }
+};
+
+Range rangeOf(CXSourceRange extent) {
+  Range range;
+  clang_getFileLocation(clang_getRangeStart(extent), nullptr, nullptr, nullptr, &range.begin);
+  clang_getFileLocation(clang_getRangeEnd(extent), nullptr, nullptr, nullptr, &range.end);
+  return range;
+}
+
 bool skipped(const CXSourceRangeList& ranges, unsigned offset) {
-  for (unsigned i = 0; i < ranges.count; ++i) {
-    unsigned begin = 0, end = 0;
-    clang_getFileLocation(clang_getRangeStart(ranges.ranges[i]), nullptr, nullptr, nullptr, &begin);
-    clang_getFileLocation(clang_getRangeEnd(ranges.ranges[i]), nullptr, nullptr, nullptr, &end);
-    if (begin <= offset && offset < end) return true;
-  }
+  for (unsigned i = 0; i < ranges.count; ++i)
+    if (rangeOf(ranges.ranges[i]).contains(offset)) return true;
   return false;
 }
 
@@ -230,28 +239,34 @@ void removeBreak(Collector& out, const Token& token) {
   if (token.kind == CXToken_Keyword && (isBreak || isContinue)) out.add("remove-break", token, token.spelling.size(), "");
 }
 
-// The byte range of main's definition in the main file, if it has one.
-struct Range {
-  unsigned begin = 0, end = 0;
-  bool contains(unsigned offset) const { return begin <= offset && offset < end; }
+// Code where a change is no plausible bug: main's exit code, and a
+// static_assert, which a changed condition only makes fail to compile.
+struct Regions {
+  Range main;
+  std::vector<Range> staticAsserts;
 };
-Range mainFunction(CXTranslationUnit unit) {
-  Range range;
-  clang_visitChildren(
-      clang_getTranslationUnitCursor(unit),
-      [](CXCursor cursor, CXCursor, CXClientData data) {
-        if (clang_getCursorKind(cursor) == CXCursor_FunctionDecl && clang_isCursorDefinition(cursor) &&
-            clang_Location_isFromMainFile(clang_getCursorLocation(cursor)) && take(clang_getCursorSpelling(cursor)) == "main") {
-          auto* found = static_cast<Range*>(data);
-          CXSourceRange extent = clang_getCursorExtent(cursor);
-          clang_getFileLocation(clang_getRangeStart(extent), nullptr, nullptr, nullptr, &found->begin);
-          clang_getFileLocation(clang_getRangeEnd(extent), nullptr, nullptr, nullptr, &found->end);
-          return CXChildVisit_Break;
-        }
-        return CXChildVisit_Continue;
-      },
-      &range);
-  return range;
+
+CXChildVisitResult collectRegions(CXCursor cursor, CXCursor parent, CXClientData data) {
+  if (!clang_Location_isFromMainFile(clang_getCursorLocation(cursor))) return CXChildVisit_Continue;
+  Regions& regions = *static_cast<Regions*>(data);
+  CXCursorKind kind = clang_getCursorKind(cursor);
+  if (kind == CXCursor_StaticAssert) regions.staticAsserts.push_back(rangeOf(clang_getCursorExtent(cursor)));
+  if (kind == CXCursor_FunctionDecl && clang_getCursorKind(parent) == CXCursor_TranslationUnit &&
+      clang_isCursorDefinition(cursor) && take(clang_getCursorSpelling(cursor)) == "main")
+    regions.main = rangeOf(clang_getCursorExtent(cursor));
+  return CXChildVisit_Recurse;
+}
+
+Regions regionsOf(CXTranslationUnit unit) {
+  Regions regions;
+  clang_visitChildren(clang_getTranslationUnitCursor(unit), collectRegions, &regions);
+  return regions;
+}
+
+bool inStaticAssert(const Regions& regions, unsigned offset) {
+  for (const Range& range : regions.staticAsserts)
+    if (range.contains(offset)) return true;
+  return false;
 }
 
 // `return 0;` in main: changed, it only makes the program's exit code wrong,
@@ -280,10 +295,11 @@ std::vector<Mutant> findMutants(const std::string& sourcePath, const std::vector
 
   std::vector<Token> tokens = annotatedTokens(unit.get(), file, size);
   Collector out(std::string_view(contents, size));
-  Range main = mainFunction(unit.get());
+  Regions regions = regionsOf(unit.get());
+  std::erase_if(tokens, [&](const Token& token) { return inStaticAssert(regions, token.offset); });
   for (std::size_t i = 0; i < tokens.size();) {
     swapOperator(out, tokens[i]);
-    if (!isExitCode(tokens, i, main)) shiftLiteral(out, tokens[i]);
+    if (!isExitCode(tokens, i, regions.main)) shiftLiteral(out, tokens[i]);
     removeBreak(out, tokens[i]);
     i = narrowType(out, tokens, i);
   }

@@ -11,6 +11,11 @@
 //   narrow        a 64-bit integer type becomes a 32-bit one: long long -> int,
 //                 unsigned long long -> unsigned, (u)int64_t -> (u)int32_t
 //   remove-break  the keyword of a `break;` or `continue;` is removed
+//
+// Preprocessor lines are skipped, a #define's body included: it is no
+// expression until it is used, and one change there would change every use.
+// What is written at a macro's use, its arguments, is code like any other.
+// Lines that #if leaves out are skipped, and so is main's `return 0;`.
 #pragma once
 
 #include <cstddef>

@@ -133,10 +133,13 @@ TEST(Mutate, EachOperatorOnOneLine) {
       // Overloaded operators are calls: comparing strings is left alone.
       {"bool f(std::string a) { return a < \"b\" && a.size() > 1; }",
        {"logical && -> ||", "relational > -> >=", "literal 1 -> 0"}},
+      // An operator's name in its declaration is no operator.
+      {"struct P { int x; bool operator<(const P& o) const { return x < o.x; } };", {"relational < -> <="}},
       // Lines #if leaves out and macros are not code of their own.
       {"#if 0\nlong long a = 1 + 2;\n#endif\n#define B (3 < 4)\nbool c = B;", {}},
-      // main's exit code is left alone; another function's result is not.
-      {"int f() { return 0; }\nint main() { return 0; }", {"literal 0 -> 1"}},
+      // main's exit code and static_assert are left alone; another
+      // function's result is not.
+      {"static_assert(sizeof(long long) == 8);\nint f() { return 0; }\nint main() { return 0; }", {"literal 0 -> 1"}},
   };
   package::Scratch scratch;
   for (const OperatorCase& c : cases) {

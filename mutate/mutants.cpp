@@ -239,18 +239,23 @@ void removeBreak(Collector& out, const Token& token) {
   if (token.kind == CXToken_Keyword && (isBreak || isContinue)) out.add("remove-break", token, token.spelling.size(), "");
 }
 
-// Code where a change is no plausible bug: main's exit code, and a
-// static_assert, which a changed condition only makes fail to compile.
+// Code where a change is no plausible bug: main's exit code, and the
+// checks, static_assert and assert. A changed check only fails to compile,
+// stops the program or never fires, which says nothing of the answers that
+// the tests check.
 struct Regions {
   Range main;
-  std::vector<Range> staticAsserts;
+  std::vector<Range> checks;
 };
 
+// With the detailed preprocessing record, each macro use is a cursor of the
+// translation unit, its extent spanning its arguments.
 CXChildVisitResult collectRegions(CXCursor cursor, CXCursor parent, CXClientData data) {
   if (!clang_Location_isFromMainFile(clang_getCursorLocation(cursor))) return CXChildVisit_Continue;
   Regions& regions = *static_cast<Regions*>(data);
   CXCursorKind kind = clang_getCursorKind(cursor);
-  if (kind == CXCursor_StaticAssert) regions.staticAsserts.push_back(rangeOf(clang_getCursorExtent(cursor)));
+  bool isAssert = kind == CXCursor_MacroExpansion && take(clang_getCursorSpelling(cursor)) == "assert";
+  if (kind == CXCursor_StaticAssert || isAssert) regions.checks.push_back(rangeOf(clang_getCursorExtent(cursor)));
   if (kind == CXCursor_FunctionDecl && clang_getCursorKind(parent) == CXCursor_TranslationUnit &&
       clang_isCursorDefinition(cursor) && take(clang_getCursorSpelling(cursor)) == "main")
     regions.main = rangeOf(clang_getCursorExtent(cursor));
@@ -263,8 +268,8 @@ Regions regionsOf(CXTranslationUnit unit) {
   return regions;
 }
 
-bool inStaticAssert(const Regions& regions, unsigned offset) {
-  for (const Range& range : regions.staticAsserts)
+bool inCheck(const Regions& regions, unsigned offset) {
+  for (const Range& range : regions.checks)
     if (range.contains(offset)) return true;
   return false;
 }
@@ -296,7 +301,7 @@ std::vector<Mutant> findMutants(const std::string& sourcePath, const std::vector
   std::vector<Token> tokens = annotatedTokens(unit.get(), file, size);
   Collector out(std::string_view(contents, size));
   Regions regions = regionsOf(unit.get());
-  std::erase_if(tokens, [&](const Token& token) { return inStaticAssert(regions, token.offset); });
+  std::erase_if(tokens, [&](const Token& token) { return inCheck(regions, token.offset); });
   for (std::size_t i = 0; i < tokens.size();) {
     swapOperator(out, tokens[i]);
     if (!isExitCode(tokens, i, regions.main)) shiftLiteral(out, tokens[i]);

@@ -15,7 +15,8 @@
 // Preprocessor lines are skipped, a #define's body included: it is no
 // expression until it is used, and one change there would change every use.
 // What is written at a macro's use, its arguments, is code like any other.
-// Lines that #if leaves out are skipped, and so is main's `return 0;`.
+// Lines that #if leaves out are skipped, and so are main's `return 0;`,
+// static_assert declarations and assert uses.
 #pragma once
 
 #include <cstddef>

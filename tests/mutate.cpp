@@ -137,9 +137,11 @@ TEST(Mutate, EachOperatorOnOneLine) {
       {"struct P { int x; bool operator<(const P& o) const { return x < o.x; } };", {"relational < -> <="}},
       // Lines #if leaves out and macros are not code of their own.
       {"#if 0\nlong long a = 1 + 2;\n#endif\n#define B (3 < 4)\nbool c = B;", {}},
-      // main's exit code and static_assert are left alone; another
-      // function's result is not.
-      {"static_assert(sizeof(long long) == 8);\nint f() { return 0; }\nint main() { return 0; }", {"literal 0 -> 1"}},
+      // main's exit code and the checks are left alone; another function's
+      // result is not.
+      {"#include <cassert>\nstatic_assert(sizeof(long long) == 8);\nint f(int n) { assert(n < 2 && n != 1); return 0; }\n"
+       "int main() { return 0; }",
+       {"literal 0 -> 1"}},
   };
   package::Scratch scratch;
   for (const OperatorCase& c : cases) {

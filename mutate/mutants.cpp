@@ -24,7 +24,8 @@ using Index = std::unique_ptr<void, IndexDeleter>;
 using Unit = std::unique_ptr<CXTranslationUnitImpl, UnitDeleter>;
 
 std::string take(CXString text) {
-  std::string result = clang_getCString(text) ? clang_getCString(text) : "";
+  const char* chars = clang_getCString(text);
+  std::string result = chars ? chars : "";
   clang_disposeString(text);
   return result;
 }
@@ -51,8 +52,8 @@ std::optional<std::string> firstError(CXTranslationUnit unit) {
   return std::nullopt;
 }
 
-// A mutant of code with errors could stand on a cursor that clang guessed, so
-// a file that does not compile cleanly has none.
+// In code with errors a token may belong to a cursor that clang guessed, so a
+// file with any error is refused rather than half mutated.
 Unit parse(CXIndex index, const std::string& path, const std::vector<std::string>& arguments) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(path, ignored))

@@ -6,13 +6,16 @@
 // with the run and takes every process of it along, and an IPC namespace.
 //
 // The processes of one run:
-//   run    made per request, in the sandbox's namespaces: makes the new
-//          ones, watches memory where no cgroup does, reports to the judge;
-//   init   PID 1 of the run's namespace: waits for the program, stops it
-//          when its CPU time reaches the limit, and ends every process left;
+//   init   made per request straight into the run's new namespaces, PID 1
+//          of its PID namespace: sets the namespaces up, starts the
+//          program, stops it when its CPU time reaches the limit, and ends
+//          every process left;
 //   program.
-// The program is not PID 1 itself, as PID 1 ignores the signals it sends
-// itself, abort()'s among them.
+// The supervisor itself watches memory where no cgroup does and reports to
+// the judge. The program is not PID 1 itself, as PID 1 ignores the signals
+// it sends itself, abort()'s among them. Process starts are the costly part
+// of a short run, so there are only these two, and the program is started
+// without copying init's memory (it shares it until its exec, as with vfork).
 #include "supervisor.h"
 #include "resident.h"
 
@@ -87,10 +90,13 @@ void say(const Report& report) {
   (void)ignored;
 }
 
-// A message for the run's standard error, then the report that it never started.
-[[noreturn]] void notStarted(int errors, const char* what) {
+// From init: a message for the run's standard error, then the report that
+// the program never started.
+[[noreturn]] void notStarted(int errors, int status, const char* what) {
   dprintf(errors, "judge-supervisor: %s: %s\n", what, std::strerror(errno));
-  say(Report{0, 127, 0, 0, 0, 0, 0});
+  Report report{0, 127, 0, 0, 0, 0, 0};
+  ssize_t ignored = write(status, &report, sizeof report);
+  (void)ignored;
   _exit(0);
 }
 
@@ -108,8 +114,10 @@ void setLimit(int resource, rlim_t soft, rlim_t hard) {
 }
 
 // The program: enters the cgroups, takes its descriptors (input, output,
-// errors, then the files as 3, 4, ...), its limits, and starts.
-[[noreturn]] void startProgram(const Received& received) {
+// errors, then the files as 3, 4, ...), its limits, and starts. It runs in
+// init's memory until the exec, so it changes nothing but its own process.
+int startProgram(void* argument) {
+  const Received& received = *static_cast<const Received*>(argument);
   const Request& request = received.request;
   const int* fds = received.fds;
   for (int i = 0; i < request.joins; i++) {
@@ -155,11 +163,31 @@ void armCpuTimer(pid_t program, double seconds, int signal) {
   timer_settime(timer, TIMER_ABSTIME, &when, nullptr);
 }
 
+// Maps the sandbox's user to itself in the run's user namespace, and gives
+// the run a tmpfs of its own as /tmp and working folder.
+void setUpNamespaces(const Received& received, uid_t uid, gid_t gid, int status) {
+  int errors = received.fds[2];
+  char map[64];
+  std::snprintf(map, sizeof map, "%u %u 1", uid, uid);
+  if (!writeFile("/proc/self/uid_map", map)) notStarted(errors, status, "uid_map");
+  writeFile("/proc/self/setgroups", "deny");
+  std::snprintf(map, sizeof map, "%u %u 1", gid, gid);
+  if (!writeFile("/proc/self/gid_map", map)) notStarted(errors, status, "gid_map");
+  char options[64];
+  std::snprintf(options, sizeof options, "size=%lld,mode=1777", received.request.outputBytes);
+  if (mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, options) != 0) notStarted(errors, status, "tmpfs on /tmp");
+  if (chdir("/tmp") != 0) notStarted(errors, status, "chdir /tmp");
+}
+
+// The program's stack until its exec.
+alignas(64) char programStack[1 << 16];
+
 // PID 1 of the run: the program's status and CPU time go to `status`; then
 // every process of the run ends, the namespace with them. Init waits for
 // signals rather than in wait4, so that the timer's signal cannot slip in
 // between a check and the wait.
-[[noreturn]] void init(const Received& received, int status) {
+[[noreturn]] void init(Received& received, uid_t uid, gid_t gid, int status) {
+  setUpNamespaces(received, uid, gid, status);
   // Handlers, though never called: PID 1 drops signals it leaves at their
   // default action.
   struct sigaction noted {};
@@ -171,9 +199,8 @@ void armCpuTimer(pid_t program, double seconds, int signal) {
   sigaddset(&watched, SIGCHLD);
   sigaddset(&watched, SIGALRM);
   sigprocmask(SIG_BLOCK, &watched, nullptr);
-  pid_t program = fork();
-  if (program < 0) _exit(127);
-  if (program == 0) startProgram(received);
+  pid_t program = clone(startProgram, programStack + sizeof programStack, CLONE_VM | CLONE_VFORK | SIGCHLD, &received);
+  if (program < 0) notStarted(received.fds[2], status, "clone");
   armCpuTimer(program, received.request.seconds, SIGALRM);
   int wait = 0;
   rusage usage{};
@@ -208,58 +235,6 @@ pid_t childOf(pid_t parent) {
   return child;
 }
 
-// Waits for init; without a cgroup, stops the program when its resident
-// memory passes the limit, as often as the judge would look.
-bool awaitInit(pid_t initPid, long memoryKiB) {
-  bool memoryKill = false;
-  pid_t program = 0;
-  while (true) {
-    int status = 0;
-    pid_t done = waitpid(initPid, &status, memoryKiB > 0 ? WNOHANG : 0);
-    if (done == initPid || (done < 0 && errno != EINTR)) return memoryKill;
-    if (memoryKiB <= 0) continue;
-    if (program == 0) program = childOf(initPid);
-    if (program != 0 && !memoryKill && residentKiB(program) > memoryKiB) {
-      memoryKill = true;
-      kill(program, SIGKILL);
-    }
-    timespec pause{0, 2'000'000};
-    nanosleep(&pause, nullptr);
-  }
-}
-
-// One request, in a process of its own.
-[[noreturn]] void run(const Received& received) {
-  const Request& request = received.request;
-  int errors = received.fds[2];
-  uid_t uid = getuid();
-  gid_t gid = getgid();
-  if (unshare(CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWPID | CLONE_NEWIPC) != 0) notStarted(errors, "unshare");
-  char map[64];
-  std::snprintf(map, sizeof map, "%u %u 1", uid, uid);
-  if (!writeFile("/proc/self/uid_map", map)) notStarted(errors, "uid_map");
-  writeFile("/proc/self/setgroups", "deny");
-  std::snprintf(map, sizeof map, "%u %u 1", gid, gid);
-  if (!writeFile("/proc/self/gid_map", map)) notStarted(errors, "gid_map");
-  char options[64];
-  std::snprintf(options, sizeof options, "size=%lld,mode=1777", request.outputBytes);
-  if (mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, options) != 0) notStarted(errors, "tmpfs on /tmp");
-  if (chdir("/tmp") != 0) notStarted(errors, "chdir /tmp");
-
-  int status[2];
-  if (pipe2(status, O_CLOEXEC) != 0) notStarted(errors, "pipe");
-  pid_t initPid = fork();
-  if (initPid < 0) notStarted(errors, "fork");
-  if (initPid == 0) init(received, status[1]);
-  close(status[1]);
-  bool memoryKill = awaitInit(initPid, request.memoryKiB);
-  Report report{};
-  if (read(status[0], &report, sizeof report) != sizeof report) report = Report{1, -1, SIGKILL, 0, 0, 0, 0};
-  report.memoryKill = memoryKill ? 1 : 0;
-  say(report);
-  _exit(0);
-}
-
 // When the judge has gone (or stopped the run from outside): every process
 // of the sandbox but its init ends, and so, then, does the sandbox.
 [[noreturn]] void leave() {
@@ -267,16 +242,56 @@ bool awaitInit(pid_t initPid, long memoryKiB) {
   _exit(0);
 }
 
-// Waits for a run's process, or for the judge to go.
-void awaitRun(pid_t pid) {
-  int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-  pollfd watched[2] = {{supervisor::socketFd, POLLRDHUP, 0}, {pidfd, POLLIN, 0}};
-  while (pidfd >= 0 && poll(watched, 2, -1) < 0 && errno == EINTR) {
+// Waits for init, or for the judge to go; without a cgroup, stops the
+// program when its resident memory passes the limit, as often as the judge
+// would look.
+bool awaitInit(pid_t initPid, long memoryKiB) {
+  int pidfd = static_cast<int>(syscall(SYS_pidfd_open, initPid, 0));
+  bool memoryKill = false;
+  pid_t program = 0;
+  while (pidfd >= 0) {
+    pollfd watched[2] = {{supervisor::socketFd, POLLRDHUP, 0}, {pidfd, POLLIN, 0}};
+    int ready = poll(watched, 2, memoryKiB > 0 ? 2 : -1);
+    if (ready < 0 && errno != EINTR) break;
+    if (watched[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) leave();
+    if (watched[1].revents & POLLIN) break;
+    if (memoryKiB <= 0 || memoryKill) continue;
+    if (program == 0) program = childOf(initPid);
+    if (program != 0 && residentKiB(program) > memoryKiB) {
+      memoryKill = true;
+      kill(program, SIGKILL);
+    }
   }
-  if (watched[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) leave();
   if (pidfd >= 0) close(pidfd);
-  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  while (waitpid(initPid, nullptr, 0) < 0 && errno == EINTR) {
   }
+  return memoryKill;
+}
+
+// One request: init, made straight into the run's namespaces (a fork, as
+// the raw clone call without a stack of its own is), and its report.
+Report run(Received& received) {
+  uid_t uid = getuid();
+  gid_t gid = getgid();
+  int status[2];
+  if (pipe2(status, O_CLOEXEC) != 0) return Report{0, 127, 0, 0, 0, 0, 0};
+  long initPid = syscall(SYS_clone, CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWPID | CLONE_NEWIPC | SIGCHLD, nullptr,
+                         nullptr, nullptr, 0);
+  if (initPid == 0) {
+    close(status[0]);
+    init(received, uid, gid, status[1]);
+  }
+  close(status[1]);
+  if (initPid < 0) dprintf(received.fds[2], "judge-supervisor: clone: %s\n", std::strerror(errno));
+  for (int i = 0; i < received.fdCount; i++) close(received.fds[i]);
+  Report report{0, 127, 0, 0, 0, 0, 0};
+  if (initPid > 0) {
+    bool memoryKill = awaitInit(static_cast<pid_t>(initPid), received.request.memoryKiB);
+    if (read(status[0], &report, sizeof report) != sizeof report) report = Report{1, -1, SIGKILL, 0, 0, 0, 0};
+    report.memoryKill = memoryKill ? 1 : 0;
+  }
+  close(status[0]);
+  return report;
 }
 
 }  // namespace
@@ -287,15 +302,6 @@ int main() {
   signal(SIGPIPE, SIG_IGN);
   say(Report{1, 0, 0, 0, 0, 0, 0});  // ready
   static Received received;
-  while (receive(received)) {
-    pid_t pid = fork();
-    if (pid == 0) run(received);
-    for (int i = 0; i < received.fdCount; i++) close(received.fds[i]);
-    if (pid < 0) {
-      say(Report{0, 127, 0, 0, 0, 0, 0});
-      continue;
-    }
-    awaitRun(pid);
-  }
+  while (receive(received)) say(run(received));
   leave();
 }

@@ -1,10 +1,12 @@
 #include "verdict.h"
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace judge {
@@ -13,17 +15,28 @@ const Limits toolLimits{60, 2048, 1LL << 30};
 
 namespace {
 
-// The default check: the output's whitespace-separated tokens equal the answer's.
+// The next whitespace-separated token of `text` from `at` on ("" at the end).
+std::string_view nextToken(std::string_view text, size_t& at) {
+  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (at < text.size() && space(text[at])) at++;
+  size_t start = at;
+  while (at < text.size() && !space(text[at])) at++;
+  return text.substr(start, at - start);
+}
+
+// The default check: the output's whitespace-separated tokens equal the
+// answer's. Token by token, as outputs may hold millions of them.
 Run compareTokens(const std::string& output, const std::string& answer) {
-  auto got = words(readFile(output));
-  auto expected = words(readFile(answer));
-  for (size_t i = 0; i < std::max(got.size(), expected.size()); i++) {
-    std::string token = "token " + std::to_string(i + 1) + ": ";
-    if (i >= got.size()) return {Verdict::WA, 0, 0, token + "output ends, expected " + expected[i]};
-    if (i >= expected.size()) return {Verdict::WA, 0, 0, token + "extra " + got[i]};
-    if (got[i] != expected[i]) return {Verdict::WA, 0, 0, token + got[i] + " instead of " + expected[i]};
+  std::string got = readFile(output), expected = readFile(answer);
+  size_t gotAt = 0, expectedAt = 0;
+  for (size_t i = 1;; i++) {
+    std::string_view mine = nextToken(got, gotAt), theirs = nextToken(expected, expectedAt);
+    if (mine.empty() && theirs.empty()) return {};
+    std::string token = "token " + std::to_string(i) + ": ";
+    if (mine.empty()) return {Verdict::WA, 0, 0, token + "output ends, expected " + std::string(theirs)};
+    if (theirs.empty()) return {Verdict::WA, 0, 0, token + "extra " + std::string(mine)};
+    if (mine != theirs) return {Verdict::WA, 0, 0, token + std::string(mine) + " instead of " + std::string(theirs)};
   }
-  return {};
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -81,7 +82,7 @@ struct Options {
   double timeout = 20;
   long memoryMiB = 2048;
   bool generators = true;
-  bool sandboxCost = true;
+  bool packageRuns = true;
   std::string note;
 };
 
@@ -471,40 +472,57 @@ void benchmarkGenerators(const Package& package) {
 struct SandboxCost {
   std::string description;  // what confines the programs
   std::string program;
-  double shortWithout = 0, shortWith = 0;      // median milliseconds of one short run
-  double packageWithout = 0, packageWith = 0;  // seconds of the package run
+  double shortBare = 0, shortWithout = 0, shortWith = 0;  // median milliseconds of one short run
+  double packageWithout = 0, packageWith = 0;             // seconds of the package run
   long packageRuns = 0;
 };
 std::optional<SandboxCost> sandboxCost;
 
-// Median milliseconds of one run through the package tool's launcher.
-double shortRunMs(const judge::Launch& launch, bool sandboxed) {
-  judge::configureSandbox(sandboxed);
+// Median milliseconds of `once()`, SHORT_RUNS times.
+double shortRunMs(const std::function<void()>& once) {
   std::vector<double> ms;
   for (int i = 0; i < SHORT_RUNS; i++) {
     auto start = std::chrono::steady_clock::now();
-    judge::Outcome outcome = judge::execute(launch);
+    once();
     ms.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 1000);
-    if (!outcome.exitedCleanly()) throw std::runtime_error(launch.command[0] + ": " + judge::describe(outcome));
   }
   return median(ms);
 }
 
-// The package run's own figure of its seconds, from its JSON report.
-double packageRunSeconds(bool sandboxed, long& runs) {
+// One run through the package tool's launcher.
+void launchOnce(const judge::Launch& launch) {
+  judge::Outcome outcome = judge::execute(launch);
+  if (!outcome.exitedCleanly()) throw std::runtime_error(launch.command[0] + ": " + judge::describe(outcome));
+}
+
+// What one package run reports of itself (its JSON), and its whole wall time.
+struct PackageRun {
+  double seconds = 0;     // judging, its own figure
+  double wall = 0;        // the tool's process from start to end
+  double cpuSeconds = 0;  // of every program it ran
+  long programs = 0, runs = 0, fromCache = 0;
+};
+
+PackageRun packageRun(const std::string& manifest, const std::vector<std::string>& extra) {
   std::string report = options.work + "/outputs/package-run.json";
   std::string out = options.work + "/outputs/package-run";
   fs::remove_all(out);  // the benchmark's own: each run starts from nothing
-  std::vector<std::string> command = {PACKAGE_JUDGE, "--manifest", options.manifest, "--no-statements", "--out",
+  std::vector<std::string> command = {PACKAGE_JUDGE, "--manifest", manifest, "--no-statements", "--out",
                                       out, "--json", report};
-  if (!sandboxed) command.push_back("--no-sandbox");
+  command.insert(command.end(), extra.begin(), extra.end());
+  auto start = std::chrono::steady_clock::now();
   int exitCode = run(command, "", options.work + "/outputs/package-run.txt");
+  PackageRun result;
+  result.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (exitCode != 0 && exitCode != 1) throw std::runtime_error("the package run ended with exit code " + std::to_string(exitCode));
   nlohmann::json json = nlohmann::json::parse(readFile(report));
-  runs = 0;
   for (const auto& problem : json["problems"])
-    for (const auto& solution : problem["solutions"]) runs += static_cast<long>(solution["runs"].size());
-  return json["seconds"].get<double>();
+    for (const auto& solution : problem["solutions"]) result.runs += static_cast<long>(solution["runs"].size());
+  result.seconds = json["seconds"].get<double>();
+  result.cpuSeconds = json["cpu_seconds"].get<double>();
+  result.programs = json["programs_run"].get<long>();
+  result.fromCache = json["runs_from_cache"].get<long>();
+  return result;
 }
 
 void benchmarkSandbox(const Package& package) {
@@ -515,16 +533,60 @@ void benchmarkSandbox(const Package& package) {
   std::ofstream(input) << SHORT_RUN_INPUT;
   judge::Launch launch{{package.bin + "/" + cost.program}, input, options.work + "/outputs/short-run.txt",
                        options.work + "/outputs/short-run.err", judge::Limits{}};
-  cost.shortWithout = shortRunMs(launch, false);
-  cost.shortWith = shortRunMs(launch, true);
+  cost.shortBare = shortRunMs([&] { run(launch.command, launch.input, launch.output, launch.errors); });
+  judge::configureSandbox(false);
+  cost.shortWithout = shortRunMs([&] { launchOnce(launch); });
+  judge::configureSandbox(true);
+  cost.shortWith = shortRunMs([&] { launchOnce(launch); });
   cost.description = judge::sandboxDescription();
-  progress("sandbox: one short run " + format("%.2f", cost.shortWithout) + " ms without, " +
-           format("%.2f", cost.shortWith) + " ms in it");
-  cost.packageWithout = packageRunSeconds(false, cost.packageRuns);
-  cost.packageWith = packageRunSeconds(true, cost.packageRuns);
+  progress("sandbox: one short run " + format("%.2f", cost.shortBare) + " ms bare, " +
+           format("%.2f", cost.shortWithout) + " ms through the launcher, " + format("%.2f", cost.shortWith) +
+           " ms in the sandbox");
+  // Everything runs, in both: the cache would serve the second run.
+  PackageRun without = packageRun(options.manifest, {"--no-cache", "--no-sandbox"});
+  PackageRun with = packageRun(options.manifest, {"--no-cache"});
+  cost.packageWithout = without.seconds;
+  cost.packageWith = with.seconds;
+  cost.packageRuns = with.runs;
   progress("sandbox: the package run " + seconds(cost.packageWithout) + " without, " + seconds(cost.packageWith) +
            " in it");
   sandboxCost = cost;
+}
+
+struct CacheFigures {
+  PackageRun cold, warm, changed;
+  std::string changedSolution;
+};
+std::optional<CacheFigures> cacheFigures;
+
+// The package run as a setter meets it: cold (an empty cache), warm (nothing
+// changed), and after one solution changed. On a copy of the bin folder
+// with its own manifest and cache, so that the build's stay as they are.
+void benchmarkPackageRuns(const Package& package) {
+  fs::path copy = options.work + "/package-copy";
+  fs::remove_all(copy);
+  fs::create_directories(copy);
+  fs::copy(package.bin, copy / "bin");
+  nlohmann::json manifest = nlohmann::json::parse(readFile(options.manifest));
+  manifest["bin"] = (copy / "bin").string();
+  std::ofstream(copy / "package.json") << manifest.dump();
+  std::string copied = (copy / "package.json").string();
+
+  CacheFigures figures;
+  figures.cold = packageRun(copied, {});
+  figures.warm = packageRun(copied, {});
+  // An accepted solution of the first problem, changed in its bytes only:
+  // it runs as before.
+  const Problem& first = package.problems.front();
+  auto accepted = std::find_if(first.solutions.begin(), first.solutions.end(),
+                               [](const Solution& s) { return s.kind == SolutionClass::accepted; });
+  figures.changedSolution = accepted == first.solutions.end() ? first.reference().name : accepted->name;
+  std::ofstream(copy / "bin" / figures.changedSolution, std::ios::app) << '\0';
+  figures.changed = packageRun(copied, {});
+  progress("package run: cold " + seconds(figures.cold.seconds) + ", warm " + seconds(figures.warm.wall) +
+           ", one solution changed " + seconds(figures.changed.wall));
+  fs::remove_all(copy);
+  cacheFigures = figures;
 }
 
 std::string cell(const std::string& text) {
@@ -602,17 +664,39 @@ void writeReport(const std::string& started, double busy, double loadBefore, dou
     const SandboxCost& c = *sandboxCost;
     md << "\n## Sandbox\n\n";
     md << "Every program of the package runs in the sandbox: " << c.description
-       << ". Its cost, against the same work with `--no-sandbox`: one short run through the package tool's "
-          "launcher (median wall time of "
-       << SHORT_RUNS << " runs, from the start of the launch to its outcome), and the package run (`judge "
-       << "--no-statements`, " << std::thread::hardware_concurrency() << " jobs, its own figure of seconds).\n\n";
-    md << "| measured | without | in the sandbox | extra |\n|---|--:|--:|--:|\n";
-    md << "| one run of " << c.program << " on a one-line test | "
+       << ". Its cost: one short run (median wall time of " << SHORT_RUNS
+       << " runs, from the start of the launch to its outcome) started bare (posix_spawn and wait), through the "
+          "package tool's launcher without the sandbox (`--no-sandbox`) and in it; and the package run (`judge "
+       << "--no-statements --no-cache`, " << std::thread::hardware_concurrency()
+       << " jobs, its own figure of seconds) without and in it.\n\n";
+    md << "| measured | bare | without | in the sandbox | extra |\n|---|--:|--:|--:|--:|\n";
+    md << "| one run of " << c.program << " on a one-line test | " << format("%.2f ms", c.shortBare) << " | "
        << format("%.2f ms", c.shortWithout) << " | " << format("%.2f ms", c.shortWith) << " | "
        << format("%+.2f ms", c.shortWith - c.shortWithout) << " |\n";
-    md << "| the package run, " << c.packageRuns << " solution runs | " << seconds(c.packageWithout) << " | "
+    md << "| the package run, " << c.packageRuns << " solution runs | — | " << seconds(c.packageWithout) << " | "
        << seconds(c.packageWith) << " | " << format("%+.1f %%", (c.packageWith / c.packageWithout - 1) * 100)
        << " |\n";
+  }
+
+  if (cacheFigures) {
+    const CacheFigures& f = *cacheFigures;
+    unsigned jobs = std::thread::hardware_concurrency();
+    md << "\n## The package run\n\n";
+    md << "`judge --no-statements` with " << jobs
+       << " jobs on a copy of the bin folder with a cache of its own: cold (an empty cache), warm (nothing "
+          "changed), and after one solution (" << f.changedSolution
+       << ") changed. *Judging* is the tool's own figure, *wall* its process from start to end; *CPU* the "
+          "user + system time of every program it ran (solutions, generators, validators, checkers); "
+          "*efficiency* that CPU time over the judging time of all "
+       << jobs << " jobs: how busy the programs kept the cores.\n\n";
+    md << "| run | judging | wall | programs run | CPU | efficiency | runs from the cache |\n"
+          "|---|--:|--:|--:|--:|--:|--:|\n";
+    for (const auto& [name, r] : {std::pair{"cold", &f.cold}, {"warm", &f.warm}, {"one solution changed", &f.changed}}) {
+      md << "| " << name << " | " << seconds(r->seconds) << " | " << seconds(r->wall) << " | " << r->programs << " | "
+         << seconds(r->cpuSeconds) << " | "
+         << (r->seconds > 0 && r->programs > 0 ? format("%.0f %%", 100 * r->cpuSeconds / (jobs * r->seconds)) : "—")
+         << " | " << r->fromCache << " of " << r->runs << " |\n";
+    }
   }
 
   std::ofstream file(options.out);
@@ -639,8 +723,8 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_flag("!--no-generators", options.generators, "leave the generators out");
-  app.add_flag("!--no-sandbox-cost", options.sandboxCost,
-               "leave out the sandbox's cost (it runs the whole package twice, a few minutes)");
+  app.add_flag("!--no-package-runs", options.packageRuns,
+               "leave out the package runs: the sandbox's cost, cold, warm and after a change (several minutes)");
   app.add_option("--note", options.note, "a sentence for the header of the file");
   CLI11_PARSE(app, argc, argv);
 
@@ -671,7 +755,10 @@ int main(int argc, char** argv) {
       benchmarkProblem(problem, package.bin);
     }
     if (options.generators) benchmarkGenerators(package);
-    if (options.sandboxCost) benchmarkSandbox(package);
+    if (options.packageRuns) {
+      benchmarkSandbox(package);
+      benchmarkPackageRuns(package);
+    }
     double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
     writeReport(started, busy, loadBefore, loadAverage(), minutes);
     progress("wrote " + options.out);

@@ -126,7 +126,11 @@ std::string Cache::keepFile(const std::string& path) const {
   std::optional<std::string> bytes = readWhole(path);
   if (!bytes) throw std::runtime_error("cannot read " + path);
   std::string digest = digestOf(*bytes);
-  writeWhole(place("files", digest), *bytes);  // afresh: a damaged copy kept before is replaced
+  // Many outputs are the same bytes (the answer, mostly): each is kept once.
+  // A damaged copy is removed where it is read, and kept again here.
+  fs::path kept = place("files", digest);
+  std::error_code error;
+  if (!fs::exists(kept, error)) writeWhole(kept, *bytes);
   return digest;
 }
 
@@ -135,11 +139,17 @@ bool Cache::copyOut(const std::string& digest, const std::string& to) const {
   fs::path kept = place("files", digest);
   std::optional<std::string> bytes = readWhole(kept);
   if (!bytes) return false;
+  std::error_code error;
   if (digestOf(*bytes) != digest) {
-    std::error_code ignored;
-    fs::remove(kept, ignored);  // damaged: the next run keeps it afresh
+    fs::remove(kept, error);  // damaged: the next run keeps it afresh
     return false;
   }
+  // A link where the folders share a file system: tests and answers are
+  // large, and the copy is checked against its digest whenever it is read,
+  // so that a change made to it through the link is found.
+  fs::remove(to, error);
+  fs::create_hard_link(kept, to, error);
+  if (!error) return true;
   std::ofstream file(to, std::ios::binary | std::ios::trunc);
   file << *bytes;
   return static_cast<bool>(file.flush());

@@ -46,8 +46,9 @@ class Cache {
   void keep(const Key& key, const std::string& record) const;
 
   // Files by the digest of their bytes: keepFile stores a copy and returns
-  // the digest; copyOut writes the file kept under `digest` to `to`, false
-  // when there is none or it no longer matches its digest.
+  // the digest; copyOut puts the file kept under `digest` at `to` (a hard
+  // link where it can), false when there is none or it no longer matches
+  // its digest.
   std::string keepFile(const std::string& path) const;
   bool copyOut(const std::string& digest, const std::string& to) const;
 

@@ -233,10 +233,19 @@ class ProblemJudge {
       // Only the check is new: the output comes from the cache (the
       // reference's is at hand as the answer).
       if (reference) return check(kept->run, answer(test), kept->output, test, name);
-      if (cache().copyOut(kept->output, launch.output)) {
-        Run run = check(kept->run, launch.output, kept->output, test, name);
-        fs::remove(launch.output);
-        return run;
+      // Beside the run's own output file, which is written to, as the copy
+      // may be a link into the cache.
+      std::string output = scratch(name + ".kept", test);
+      if (cache().copyOut(kept->output, output)) {
+        std::optional<Run> run;
+        try {
+          run = check(kept->run, output, kept->output, test, name);
+        } catch (...) {
+          fs::remove(output);
+          throw;
+        }
+        fs::remove(output);
+        return *run;
       }
     }
     Outcome outcome = execute(launch);
@@ -247,7 +256,8 @@ class ProblemJudge {
     }
     std::string output = run.verdict == Verdict::OK ? cache().keepFile(launch.output) : "";
     if (reference) {
-      fs::copy_file(launch.output, answer(test), fs::copy_options::overwrite_existing);
+      fs::remove(answer(test));  // never written through: it may be a link into the cache
+      fs::copy_file(launch.output, answer(test));
       answerDigest_[test] = output;
     }
     if (!outcome.startFailed) keepRun(key, run, output);  // a sandbox that failed says nothing of the program

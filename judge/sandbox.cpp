@@ -437,7 +437,8 @@ Outcome executeInSandbox(const Launch& launch) {
   bool reported = false;
   if (server->send(message, fds)) {
     bool stopped = false;
-    while (!(reported = server->receive(report, std::chrono::milliseconds(2))) && server->alive()) {
+    // The report wakes this at once; the limits are looked at every 10 ms.
+    while (!(reported = server->receive(report, std::chrono::milliseconds(10))) && server->alive()) {
       auto now = std::chrono::steady_clock::now();
       if (stopped) {
         if (now > deadline) server->stop();  // the supervisor did not answer: the sandbox goes

@@ -770,6 +770,38 @@ TEST_F(MutantPackage, FindsTheGapInTheTestsAndTheTestThatClosesIt) {
   EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
 }
 
+// --limit takes mutants evenly spread over the source; without a stress
+// generator the survivors are listed untested; a mutant that does not
+// compile is dropped and counted.
+TEST_F(MutantPackage, SpreadsALimitAndCountsWhatItCannotTest) {
+  amend([](json& manifest) { manifest["problems"][0].erase("stress"); });
+  auto limited = mutants({"--limit", "4"});
+  ASSERT_EQ(limited.exitCode, 0) << limited.out << limited.err;
+  EXPECT_EQ(analysis()["made"], 4);
+  EXPECT_EQ(caughtByTest(), (std::map<std::string, int>{{"01", 1}, {"02", 1}}));
+  EXPECT_EQ(analysis()["not_stress_tested"],
+            (json{narrow, "5:24 literal: `long long a = 0, b = 0;` -> `long long a = 0, b = 1;`"}));
+  EXPECT_TRUE(analysis()["equivalent"].empty());
+  EXPECT_NE(limited.out.find("not stress-tested (the problem declares no stress generator): 2\n"), std::string::npos)
+      << limited.out;
+
+  // Narrowed alone, either number leaves std::max two types to choose from.
+  writeFile(root_ / "problem" / "max.cpp",
+            "#include <algorithm>\n#include <iostream>\n\nint main() {\n  long long a = 0;\n  long long b = 0;\n"
+            "  std::cin >> a >> b;\n  std::cout << std::max(a, b) << \"\\n\";\n}\n");
+  amend([&](json& manifest) {
+    manifest["problems"][0]["solutions"][0]["source"] = (root_ / "problem" / "max.cpp").string();
+  });
+  auto dropped = mutants();
+  ASSERT_EQ(dropped.exitCode, 0) << dropped.out << dropped.err;
+  EXPECT_EQ(analysis()["made"], 4);
+  EXPECT_EQ(analysis()["compiled"], 2);
+  EXPECT_EQ(analysis()["not_compiled"], 2);
+  EXPECT_EQ(analysis()["score"], nullptr);
+  EXPECT_NE(dropped.out.find("problem: 4 mutants, 2 compiled (2 do not compile)\n"), std::string::npos) << dropped.out;
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
+}
+
 TEST_F(JudgePackage, RunRendersTheStatementWithItsSample) {
   declare({{"echo", "reference"}});
   script({"[sample] one.txt", "generate 4 5"});

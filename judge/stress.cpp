@@ -155,7 +155,7 @@ class Stress {
 
   // A solution of the package, as the package run runs it.
   Contender contender(const std::string& name) const {
-    return {name, package_.bin + "/" + name, {problem_.timeLimit, problem_.memoryLimit, Limits{}.outputBytes}};
+    return {name, package_.bin + "/" + name, solutionLimits(problem_, false)};
   }
 
   std::string findSolution() const {

@@ -48,6 +48,8 @@ struct ProblemStop : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A mutant that compiles is not stress-tested until the tests or stress
+// catch it, or stress runs on it in vain.
 enum class Fate { notCompiled, caught, gap, equivalent, notStressTested };
 
 struct MutantResult {
@@ -92,14 +94,9 @@ class Analysis {
   Analysis(const Tool& tool, const MutantsSettings& settings) : tool_(tool), settings_(settings) {
     try {
       package_ = loadPackage(tool.manifest);
-      for (const auto& name : settings.problems) package_.problem(name);  // throws for an unknown name
+      package_.keepOnly(settings.problems);
     } catch (const std::runtime_error& error) {
       throw UsageError(error.what());
-    }
-    if (!settings.problems.empty()) {
-      std::erase_if(package_.problems, [&](const Problem& problem) {
-        return std::find(settings.problems.begin(), settings.problems.end(), problem.name) == settings.problems.end();
-      });
     }
     fs::path out = settings_.out;
     checkOutputFolder(out, "--out", toolStamp);
@@ -190,16 +187,11 @@ class Analysis {
     if (built) result.fate = Fate::notStressTested;
   }
 
-  // The limits of the problem, the stack as large as the memory limit.
-  static Limits mutantLimits(const Problem& problem) {
-    return {problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes, problem.memoryLimit};
-  }
-
   // Runs the tests in order up to the first one the mutant fails.
   void judgeOnTests(const Problem& problem, MutantResult& result, const std::string& tests,
                     const fs::path& folder) const {
     if (result.fate == Fate::notCompiled) return;
-    Limits limits = mutantLimits(problem);
+    Limits limits = solutionLimits(problem, true);
     for (int test = 0; test < static_cast<int>(problem.tests.size()); test++) {
       std::string input = tests + "/" + testName(test) + ".in", answer = tests + "/" + testName(test) + ".ans";
       Launch launch{{result.program}, input, (folder / "output").string(), (folder / "errors").string(), limits};
@@ -225,13 +217,12 @@ class Analysis {
     if (problem.stress.empty()) return;
     const Solution& reference = problem.reference();
     StressRounds rounds(problem, problem.stress,
-                        {reference.name, package_.bin + "/" + reference.name,
-                         {problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes}});
+                        {reference.name, package_.bin + "/" + reference.name, solutionLimits(problem, false)});
     int gaps = 0;
     for (MutantResult& result : analysis.mutants) {
       if (result.fate != Fate::notStressTested) continue;
       progress(problem.name + ": stress-testing " + result.mutant.describe());
-      Contender mutant{"the mutant", result.program, mutantLimits(problem)};
+      Contender mutant{"the mutant", result.program, solutionLimits(problem, true)};
       auto stressed = rounds.run(mutant, folder.string(), settings_.jobs, 0, settings_.seconds, false);
       if (!stressed.finding) {
         result.fate = Fate::equivalent;

@@ -90,7 +90,8 @@ const Problem& Package::problem(const std::string& name) const {
 void Package::keepOnly(const std::vector<std::string>& names) {
   if (names.empty()) return;
   for (const auto& name : names) problem(name);  // throws for an unknown name
-  std::erase_if(problems, [&](const Problem& p) { return std::find(names.begin(), names.end(), p.name) == names.end(); });
+  std::erase_if(problems,
+                [&](const Problem& p) { return std::find(names.begin(), names.end(), p.name) == names.end(); });
 }
 
 std::string joinNames(const std::vector<std::string>& names) {

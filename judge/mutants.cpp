@@ -182,7 +182,8 @@ class Analysis {
         return;
       }
     }
-    bool built = execute(submissionBuild(result.source, result.program, (folder / "compiler.err").string())).exitedCleanly();
+    Launch compile = submissionBuild(result.source, result.program, (folder / "compiler.err").string());
+    bool built = execute(compile).exitedCleanly();
     cache.keep(key, built ? cache.keepFile(result.program) : "fails");
     if (built) result.fate = Fate::notStressTested;
   }
@@ -197,7 +198,8 @@ class Analysis {
       Launch launch{{result.program}, input, (folder / "output").string(), (folder / "errors").string(), limits};
       Run run = limitsVerdict(execute(launch), limits, launch.errors);
       try {
-        if (run.verdict == Verdict::OK) run = checkOutput(problem, input, launch.output, answer, (folder / "checker").string());
+        std::string checker = (folder / "checker").string();
+        if (run.verdict == Verdict::OK) run = checkOutput(problem, input, launch.output, answer, checker);
       } catch (const CheckerFailure& failure) {
         throw ProblemStop("the checker failed on test " + testName(test) + " for the mutant " +
                           result.mutant.describe() + ": " + failure.what());
@@ -309,7 +311,9 @@ class Analysis {
       entry["made"] = analysis.made();
       entry["compiled"] = analysis.compiled();
       entry["not_compiled"] = analysis.count(Fate::notCompiled);
-      for (const char* key : {"caught", "gaps", "equivalent", "not_stress_tested"}) entry[key] = nlohmann::json::array();
+      for (const char* key : {"caught", "gaps", "equivalent", "not_stress_tested"}) {
+        entry[key] = nlohmann::json::array();
+      }
       for (const MutantResult& result : analysis.mutants) {
         std::string mutant = result.mutant.describe();
         switch (result.fate) {

@@ -802,6 +802,28 @@ TEST_F(MutantPackage, SpreadsALimitAndCountsWhatItCannotTest) {
   EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
 }
 
+// Mutants are made from the reference's source and judged against its
+// answers: a reference without a source or that fails a test stops its
+// problem, and the analysis says so and exits with 1.
+TEST_F(JudgePackage, MutantsStopAtAReferenceTheyCannotUse) {
+  struct Case {
+    std::string source, message;
+  };
+  const Case cases[] = {
+      {"", "the reference crash declares no source"},
+      {std::string(PACKAGE_SOURCE_DIR) + "/tests/programs/misbehave.cpp",
+       "the reference crash failed on test 01 (one.txt): RE"},
+  };
+  for (const Case& c : cases) {
+    declare({{"crash", "reference"}});
+    amend([&](json& manifest) { manifest["problems"][0]["solutions"][0]["source"] = c.source; });
+    auto result = tool({"mutants", "--out", (root_ / "mutants").string()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_TRUE(result.out.starts_with("problem: STOPPED: " + c.message)) << result.out;
+  }
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
+}
+
 TEST_F(JudgePackage, RunRendersTheStatementWithItsSample) {
   declare({{"echo", "reference"}});
   script({"[sample] one.txt", "generate 4 5"});

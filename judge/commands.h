@@ -34,6 +34,9 @@ void addStatementsCommand(CLI::App& app, Tool& tool);
 // `export`: the package in the problem package format, for judging systems.
 void addExportCommand(CLI::App& app, Tool& tool);
 
+// `mutants`: how well the tests catch small changes of each reference solution.
+void addMutantsCommand(CLI::App& app, Tool& tool);
+
 // A bad command line found after parsing: the message, exit code 2.
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -20,6 +20,7 @@
 #include "judge.h"
 #include "report.h"
 #include "statements.h"
+#include "submission.h"
 
 #include <chrono>
 #include <cmath>
@@ -178,14 +179,10 @@ class Exporter {
 
   void buildSubmissions(const Problem& problem, const std::string& bin) const {
     fs::create_directories(bin);
-    std::string compiler = findProgram("g++", "g++");
     parallelFor(static_cast<int>(problem.solutions.size()), settings_.jobs, [&](int i) {
       const Solution& solution = problem.solutions[i];
       std::string errors = bin + "/" + solution.name + ".err";
-      Launch launch{{compiler, "-O2", "-std=gnu++23", "-static", "-o", bin + "/" + solution.name, solution.source},
-                    "", "", errors, toolLimits};
-      launch.trusted = true;
-      if (!execute(launch).exitedCleanly()) {
+      if (!execute(submissionBuild(solution.source, bin + "/" + solution.name, errors)).exitedCleanly()) {
         throw std::runtime_error(solution.source + " does not compile alone: " + firstLine(errors));
       }
     });

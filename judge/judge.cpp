@@ -71,8 +71,7 @@ class ProblemJudge {
   ProblemJudge(const Problem& problem, const Options& options, std::function<void(const ProblemResult&)> done)
       : problem_(problem),
         options_(options),
-        limits_{problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes,
-                options.stackAsMemory ? problem.memoryLimit : 0},
+        limits_(solutionLimits(problem, options.stackAsMemory)),
         outDir_(options.outDir + "/" + problem.name),
         stagingDir_(options.outDir + "/." + problem.name + ".part"),
         workDir_(options.workDir + "/" + problem.name),

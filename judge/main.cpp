@@ -1,7 +1,8 @@
 // The package tool: `run` judges the whole package (the default), `stress`
 // hunts for a test on which a solution and the reference disagree,
 // `statements` renders the problems' statements, `export` writes the package
-// in the problem package format of judging systems.
+// in the problem package format of judging systems, `mutants` weighs how well
+// the tests catch small changes of the reference solutions.
 #include "commands.h"
 #include "process.h"
 #include "sandbox.h"
@@ -52,7 +53,8 @@ std::string cacheContext() {
 std::vector<std::string> arguments(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bool named = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
-    return arg == "run" || arg == "stress" || arg == "statements" || arg == "export" || arg == "-h" || arg == "--help";
+    return arg == "run" || arg == "stress" || arg == "statements" || arg == "export" || arg == "mutants" ||
+           arg == "-h" || arg == "--help";
   });
   if (!named) args.insert(args.begin(), "run");
   std::reverse(args.begin(), args.end());  // CLI11 takes them last first
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
   judge::addStressCommand(app, tool);
   judge::addStatementsCommand(app, tool);
   judge::addExportCommand(app, tool);
+  judge::addMutantsCommand(app, tool);
 
   sigset_t signals;
   sigemptyset(&signals);

@@ -87,6 +87,13 @@ const Problem& Package::problem(const std::string& name) const {
   throw std::runtime_error("no problem named " + name + " (known: " + joinNames(known) + ")");
 }
 
+void Package::keepOnly(const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  for (const auto& name : names) problem(name);  // throws for an unknown name
+  std::erase_if(problems,
+                [&](const Problem& p) { return std::find(names.begin(), names.end(), p.name) == names.end(); });
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;

@@ -62,6 +62,10 @@ struct Package {
 
   // The problem of that name; throws std::runtime_error naming the known ones.
   const Problem& problem(const std::string& name) const;
+
+  // Keeps only the problems of these names (all when none); an unknown name
+  // throws as problem() does, and then nothing is dropped.
+  void keepOnly(const std::vector<std::string>& names);
 };
 
 // The words of a line, split at whitespace.

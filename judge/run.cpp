@@ -27,12 +27,6 @@ struct RunSettings {
   bool statements = true;
 };
 
-void keepOnly(std::vector<Problem>& problems, const std::vector<std::string>& names, const Package& package) {
-  if (names.empty()) return;
-  for (const auto& name : names) package.problem(name);  // throws for an unknown name
-  std::erase_if(problems, [&](const Problem& p) { return std::find(names.begin(), names.end(), p.name) == names.end(); });
-}
-
 // Every --solution names a solution of a problem being judged: a misspelt
 // name must not quietly judge nothing.
 void checkSolutionNames(const std::vector<Problem>& problems, const std::vector<std::string>& names) {
@@ -53,7 +47,7 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   Package package;
   try {
     package = loadPackage(tool.manifest);
-    keepOnly(package.problems, settings.problems, package);
+    package.keepOnly(settings.problems);
     checkSolutionNames(package.problems, settings.solutions);
   } catch (const std::runtime_error& error) {
     throw UsageError(error.what());

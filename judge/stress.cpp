@@ -2,6 +2,7 @@
 // reference and the solution, and judges the solution's output like the
 // package run does. Stops at the first disagreement, saves the test and both
 // outputs and prints the generator command line that makes the test again.
+#include "stress.h"
 #include "commands.h"
 #include "folders.h"
 #include "verdict.h"
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <filesystem>
 #include <iomanip>
@@ -20,23 +20,109 @@
 
 namespace judge {
 
-namespace {
-
 namespace fs = std::filesystem;
+
+StressRounds::StressRounds(const Problem& problem, std::vector<std::string> generator, Contender reference)
+    : problem_(problem), generator_(std::move(generator)), reference_(std::move(reference)) {
+  std::random_device device;
+  std::ostringstream base;
+  base << std::hex << device();
+  seedBase_ = base.str();
+}
+
+std::string StressRounds::seedWord(long round) const { return "stress-" + seedBase_ + "-" + std::to_string(round + 1); }
+
+std::string StressRounds::commandLine(std::optional<long> round) const {
+  std::string line = fs::path(generator_[0]).filename();
+  for (size_t i = 1; i < generator_.size(); i++) line += " " + generator_[i];
+  return line + " " + (round ? seedWord(*round) : "...");
+}
+
+StressRounds::Result StressRounds::run(const Contender& solution, const std::string& workDir, int jobs, long count,
+                                       double seconds, bool live) const {
+  auto start = std::chrono::steady_clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  std::atomic<long> next{0};
+  std::atomic<bool> stop{false};
+  Result result;
+  std::exception_ptr failure;
+  std::mutex mutex;
+  auto worker = [&](int id) {
+    std::string folder = workDir + "/worker-" + std::to_string(id);
+    fs::create_directories(folder);
+    try {
+      for (long round; !stop && (round = next++, count == 0 || round < count);) {
+        if (seconds > 0 && elapsed() >= seconds) break;
+        Finding found = once(solution, round, folder);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!found.what.empty() && !stop) {
+          result.finding = found;
+          stop = true;
+        }
+        if (stop) break;
+        result.rounds++;
+        if (live) {
+          std::cerr << "\r\033[K" << result.rounds << " tests, " << std::fixed << std::setprecision(0) << elapsed()
+                    << " s" << std::flush;
+        }
+      }
+    } catch (...) {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (!failure) failure = std::current_exception();
+      stop = true;
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int id = 0; id < jobs; id++) workers.emplace_back(worker, id);
+  for (auto& thread : workers) thread.join();
+  if (live) std::cerr << "\r\033[K" << std::flush;
+  if (failure) std::rethrow_exception(failure);
+  result.seconds = elapsed();
+  return result;
+}
+
+Finding StressRounds::once(const Contender& solution, long round, const std::string& folder) const {
+  auto file = [&](const char* name) { return folder + "/" + name; };
+  for (const char* name : {"answer.ans", "output.out"}) fs::remove(file(name));
+  std::vector<std::string> command = generator_;
+  command.push_back(seedWord(round));
+  Outcome made = execute({command, "", file("test.in"), file("generator.err"), toolLimits});
+  if (!made.exitedCleanly()) {
+    throw std::runtime_error("the generator failed on `" + commandLine(round) + "`: " + describe(made) + ": " +
+                             firstLine(file("generator.err")));
+  }
+  Finding finding{"", false, round, folder};
+  if (!problem_.validator.empty()) {
+    Outcome valid = execute({{problem_.validator}, file("test.in"), "", file("validator.err"), toolLimits});
+    if (!valid.exitedCleanly()) finding.what = "the validator refuses the test: " + firstLine(file("validator.err"));
+    if (!valid.exitedCleanly()) return finding;
+  }
+  Run reference = solve(reference_, file("test.in"), file("answer.ans"), file("solution.err"));
+  if (reference.verdict != Verdict::OK) {
+    finding.what = "the reference " + reference_.name + " fails: " + verdictName(reference.verdict) + ", " +
+                   reference.reason;
+    return finding;
+  }
+  Run run = solve(solution, file("test.in"), file("output.out"), file("solution.err"));
+  if (run.verdict == Verdict::OK)
+    run = checkOutput(problem_, file("test.in"), file("output.out"), file("answer.ans"), file("checker.err"));
+  if (run.verdict != Verdict::OK) finding = {solution.name + " " + verdictName(run.verdict) + ": " + run.reason, true, round, folder};
+  return finding;
+}
+
+Run StressRounds::solve(const Contender& contender, const std::string& input, const std::string& output,
+                        const std::string& errors) const {
+  Launch launch{{contender.program}, input, output, errors, contender.limits};
+  return limitsVerdict(execute(launch), contender.limits, launch.errors);
+}
+
+namespace {
 
 struct StressSettings {
   std::string problem, solution, generator, out = "out/stress";
   long count = 0;
   double seconds = 0;
   int jobs = 1;
-};
-
-// What one round found, if anything.
-struct Finding {
-  std::string what;  // empty: the solution agreed
-  bool saveOutput = false;
-  long round = 0;
-  std::string folder;  // where the round's files are
 };
 
 class Stress {
@@ -50,60 +136,26 @@ class Stress {
     }
     if (!problem_.scriptError.empty()) throw UsageError(problem_.scriptError);
     solution_ = findSolution();
-    generator_ = generatorCommand();
     checkOutputFolder(settings_.out, "--out", toolStamp);
-    std::random_device device;
-    std::ostringstream base;
-    base << std::hex << device();
-    seedBase_ = base.str();
-    limits_ = {problem_.timeLimit, problem_.memoryLimit, Limits{}.outputBytes};
+    rounds_.emplace(problem_, generatorCommand(), contender(problem_.reference().name));
   }
 
-  // Rounds run on `jobs` workers, each in a folder of its own; the first
-  // finding stops them all.
   int run() {
-    auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    bool live = isatty(STDERR_FILENO);
-    std::atomic<long> next{0}, done{0};
-    std::atomic<bool> stop{false};
-    std::optional<Finding> finding;
-    std::exception_ptr failure;
-    std::mutex mutex;
-    auto worker = [&](int id) {
-      std::string folder = tool_.workDir + "/worker-" + std::to_string(id);
-      fs::create_directories(folder);
-      try {
-        for (long round; !stop && (round = next++, settings_.count == 0 || round < settings_.count);) {
-          if (settings_.seconds > 0 && elapsed() >= settings_.seconds) break;
-          Finding found = once(round, folder);
-          std::lock_guard<std::mutex> lock(mutex);
-          if (!found.what.empty() && !stop) {
-            finding = found;
-            stop = true;
-          }
-          if (stop) break;
-          done++;
-          if (live) std::cerr << "\r\033[K" << done << " tests, " << std::fixed << std::setprecision(0) << elapsed() << " s" << std::flush;
-        }
-      } catch (...) {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!failure) failure = std::current_exception();
-        stop = true;
-      }
-    };
-    std::vector<std::thread> workers;
-    for (int id = 0; id < settings_.jobs; id++) workers.emplace_back(worker, id);
-    for (auto& thread : workers) thread.join();
-    if (live) std::cerr << "\r\033[K" << std::flush;
-    if (failure) std::rethrow_exception(failure);
-    if (finding) {
-      report(*finding);
+    auto result = rounds_->run(contender(solution_), tool_.workDir, settings_.jobs, settings_.count,
+                               settings_.seconds, isatty(STDERR_FILENO));
+    if (result.finding) {
+      report(*result.finding);
       return 1;
     }
-    std::cout << solution_ << " agrees with " << problem_.reference().name << " on " << done << " tests of `"
-              << commandLine("...") << "` (" << std::fixed << std::setprecision(1) << elapsed() << " s)\n";
+    std::cout << solution_ << " agrees with " << problem_.reference().name << " on " << result.rounds
+              << " tests of `" << rounds_->commandLine(std::nullopt) << "` (" << std::fixed << std::setprecision(1)
+              << result.seconds << " s)\n";
     return 0;
+  }
+
+  // A solution of the package, as the package run runs it.
+  Contender contender(const std::string& name) const {
+    return {name, package_.bin + "/" + name, solutionLimits(problem_, false)};
   }
 
   std::string findSolution() const {
@@ -131,58 +183,12 @@ class Stress {
     return command;
   }
 
-  std::string seedWord(long round) const { return "stress-" + seedBase_ + "-" + std::to_string(round + 1); }
-
-  // The generator command line as a user types it, ending with `seed`.
-  std::string commandLine(const std::string& seed) const {
-    std::string line = fs::path(generator_[0]).filename();
-    for (size_t i = 1; i < generator_.size(); i++) line += " " + generator_[i];
-    return line + " " + seed;
-  }
-
-  // One round in `folder`: make a test, validate it, take the reference's
-  // answer, run and judge the solution.
-  Finding once(long round, const std::string& folder) const {
-    auto file = [&](const char* name) { return folder + "/" + name; };
-    for (const char* name : {"answer.ans", "output.out"}) fs::remove(file(name));
-    std::vector<std::string> command = generator_;
-    command.push_back(seedWord(round));
-    Outcome made = execute({command, "", file("test.in"), file("generator.err"), toolLimits});
-    if (!made.exitedCleanly()) {
-      throw std::runtime_error("the generator failed on `" + commandLine(seedWord(round)) + "`: " + describe(made) +
-                               ": " + firstLine(file("generator.err")));
-    }
-    Finding finding{"", false, round, folder};
-    if (!problem_.validator.empty()) {
-      Outcome valid = execute({{problem_.validator}, file("test.in"), "", file("validator.err"), toolLimits});
-      if (!valid.exitedCleanly()) finding.what = "the validator refuses the test: " + firstLine(file("validator.err"));
-      if (!valid.exitedCleanly()) return finding;
-    }
-    Run reference = solve(problem_.reference().name, file("test.in"), file("answer.ans"), file("solution.err"));
-    if (reference.verdict != Verdict::OK) {
-      finding.what = "the reference " + problem_.reference().name + " fails: " + verdictName(reference.verdict) +
-                     ", " + reference.reason;
-      return finding;
-    }
-    Run run = solve(solution_, file("test.in"), file("output.out"), file("solution.err"));
-    if (run.verdict == Verdict::OK)
-      run = checkOutput(problem_, file("test.in"), file("output.out"), file("answer.ans"), file("checker.err"));
-    if (run.verdict != Verdict::OK) finding = {solution_ + " " + verdictName(run.verdict) + ": " + run.reason, true, round, folder};
-    return finding;
-  }
-
-  Run solve(const std::string& name, const std::string& input, const std::string& output,
-            const std::string& errors) const {
-    Launch launch{{package_.bin + "/" + name}, input, output, errors, limits_};
-    return limitsVerdict(execute(launch), limits_, launch.errors);
-  }
-
   void report(const Finding& finding) const {
     makeOutputFolder(settings_.out, toolStamp);
     fs::path folder = fs::path(settings_.out) / problem_.name / solution_;
     fs::create_directories(folder);
     std::vector<std::string> saved = {"test.in", "answer.ans"};
-    if (finding.saveOutput) saved.push_back("output.out");
+    if (finding.solutionFailed) saved.push_back("output.out");
     std::string list;
     for (const auto& name : saved) {
       fs::path from = fs::path(finding.folder) / name;
@@ -191,7 +197,7 @@ class Stress {
       list += (list.empty() ? "" : ", ") + (folder / name).string();
     }
     std::cout << "test " << finding.round + 1 << ": " << finding.what << "\n"
-              << "made by: " << commandLine(seedWord(finding.round)) << "\n"
+              << "made by: " << rounds_->commandLine(finding.round) << "\n"
               << "saved: " << list << "\n";
   }
 
@@ -200,9 +206,7 @@ class Stress {
   Package package_;
   Problem problem_;
   std::string solution_;
-  std::vector<std::string> generator_;
-  std::string seedBase_;
-  Limits limits_;
+  std::optional<StressRounds> rounds_;
 };
 
 }  // namespace

@@ -13,6 +13,10 @@ namespace judge {
 
 const Limits toolLimits{60, 2048, 1LL << 30};
 
+Limits solutionLimits(const Problem& problem, bool stackAsMemory) {
+  return {problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes, stackAsMemory ? problem.memoryLimit : 0};
+}
+
 namespace {
 
 // The next whitespace-separated token of `text` from `at` on ("" at the end).

@@ -34,6 +34,11 @@ struct CheckerFailure : std::runtime_error {
 // Limits for the package's own helpers: generators, validators, checkers.
 extern const Limits toolLimits;
 
+// A solution's limits on the problem. Built alone, as judging systems build
+// it, it lacks the package's stack layer: `stackAsMemory` then gives it a
+// stack as large as the memory limit (else it keeps the judge's own).
+Limits solutionLimits(const Problem& problem, bool stackAsMemory);
+
 // Verdict of a run from its limits alone: OK here means it ran through.
 Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::string& errors);
 

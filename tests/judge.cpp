@@ -207,6 +207,10 @@ TEST_F(JudgePackage, AnswersEveryBadCommandLineInOneLine) {
       {{"stress", "problem", "echo-again", "--generator", "make x"},
        "--generator must start with a generator of the package (known: generate, refuse)"},
       {{"export", "--jobs", "0"}, "--jobs must be at least 1"},
+      {{"mutants", "nosuch"}, "no problem named nosuch (known: problem)"},
+      {{"mutants", "--limit", "0"}, "--limit must be at least 1"},
+      {{"mutants", "--seconds", "0"}, "--seconds must be more than 0"},
+      {{"mutants", "--jobs", "0"}, "--jobs must be at least 1"},
       {{"--bogus"}, "The following argument was not expected: --bogus"},
   };
   for (const Case& c : cases) {
@@ -664,6 +668,160 @@ TEST_F(JudgePackage, StressReportsAgreementAndRefusesBadCommandLines) {
   auto unset = tool({"stress", "problem", "picky"});
   EXPECT_EQ(unset.exitCode, 2);
   EXPECT_NE(unset.err.find("declares no stress settings: give --generator"), std::string::npos) << unset.err;
+}
+
+// A problem whose tests hold small positive numbers only. Its reference, max,
+// prints the larger of two 64-bit integers; the mutant that reads them into
+// 32-bit ones passes both tests, and the stress generator, which draws
+// numbers far beyond 32 bits, catches it at once.
+class MutantPackage : public JudgePackage {
+ protected:
+  void SetUp() override {
+    JudgePackage::SetUp();
+    fs::path fixture = fs::path(PACKAGE_SOURCE_DIR) / "tests" / "fixtures" / "mutants";
+    fs::copy(fixture / "tests", root_ / "problem" / "tests",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    compile(fixture / "max.cpp", root_ / "bin" / "max");
+    compile(fixture / "gen-max.cpp", root_ / "bin" / "gen-max");
+    json reference{{"name", "max"}, {"class", "reference"}, {"source", (fixture / "max.cpp").string()}};
+    json problem{{"name", "problem"},
+                 {"dir", fixture.string()},
+                 {"script", (root_ / "problem" / "tests" / "script.txt").string()},
+                 {"time_limit", 1},
+                 {"memory_limit", 256},
+                 {"stress", "gen-max 1000000000000"},
+                 {"solutions", {reference}}};
+    json manifest{{"bin", (root_ / "bin").string()}, {"generators", {"gen-max"}}, {"problems", {problem}}};
+    writeFile(root_ / "package.json", manifest.dump());
+  }
+
+  static void compile(const fs::path& source, const fs::path& program) {
+    auto result = package::run("g++", "", {.args = {"-O2", "-std=c++20", "-o", program.string(), source.string()}});
+    ASSERT_TRUE(result.exitedCleanly()) << result.err;
+  }
+
+  // Runs `mutants` and reads its JSON report.
+  package::RunResult mutants(std::vector<std::string> args = {}) {
+    fs::remove(root_ / "mutants.json");
+    args.insert(args.begin(), {"mutants", "--seconds", "2", "--out", (root_ / "mutants").string(), "--json",
+                               (root_ / "mutants.json").string()});
+    auto result = tool(args);
+    if (fs::exists(root_ / "mutants.json")) report_ = json::parse(readFile(root_ / "mutants.json"));
+    return result;
+  }
+
+  const json& analysis() const { return report_["problems"][0]; }
+
+  // How many mutants each test caught, by the test's number.
+  std::map<std::string, int> caughtByTest() const {
+    std::map<std::string, int> caught;
+    for (const json& entry : analysis()["caught"]) caught[entry["test"].get<std::string>()]++;
+    return caught;
+  }
+
+  const std::string narrow = "5:3 narrow: `long long a = 0, b = 0;` -> `int a = 0, b = 0;`";
+};
+
+TEST_F(MutantPackage, FindsTheGapInTheTestsAndTheTestThatClosesIt) {
+  auto first = mutants();
+  ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  EXPECT_EQ(analysis()["made"], 11);
+  EXPECT_EQ(analysis()["compiled"], 11);
+  EXPECT_EQ(analysis()["not_compiled"], 0);
+  EXPECT_EQ(caughtByTest(), (std::map<std::string, int>{{"01", 6}, {"02", 1}}));
+  ASSERT_EQ(analysis()["gaps"].size(), 1u) << first.out;
+  EXPECT_EQ(analysis()["gaps"][0]["mutant"], narrow);
+  EXPECT_EQ(analysis()["equivalent"],
+            (json{"5:17 literal: `long long a = 0, b = 0;` -> `long long a = 1, b = 0;`",
+                  "5:24 literal: `long long a = 0, b = 0;` -> `long long a = 0, b = 1;`",
+                  "7:21 relational: `auto distance = a < b ? b - a : a - b;` -> `auto distance = a <= b ? b - a : a - b;`"}));
+  EXPECT_EQ(analysis()["score"], 87.5);
+  EXPECT_NE(first.out.find("mutation score: 87.5% (7 caught by the tests, 1 gap)\n"), std::string::npos) << first.out;
+
+  // The command line printed makes the saved test again; on it the
+  // reference prints the larger number and the mutant does not.
+  fs::path gap = root_ / "mutants" / "problem" / "gap-1";
+  std::string command = analysis()["gaps"][0]["command"];
+  EXPECT_NE(first.out.find("add the test: " + command), std::string::npos) << first.out;
+  EXPECT_EQ(analysis()["gaps"][0]["test_file"], (gap / "test.in").string());
+  EXPECT_EQ(readFile(gap / "command.txt"), command + "\n");
+  EXPECT_EQ(readFile(gap / "mutant.txt"), narrow + "\n");
+  std::vector<std::string> words = judge::words(command);
+  ASSERT_EQ(words.size(), 3u) << command;
+  auto made = package::run((root_ / "bin" / words[0]).string(), "", {.args = {words[1], words[2]}});
+  std::string test = readFile(gap / "test.in");
+  EXPECT_EQ(test, made.out);
+  long long a = 0, b = 0;
+  std::istringstream(test) >> a >> b;
+  EXPECT_EQ(package::run((root_ / "bin" / "max").string(), test).out, std::to_string(std::max(a, b)) + "\n");
+  compile(gap / "mutant.cpp", root_ / "mutant");
+  EXPECT_NE(package::run((root_ / "mutant").string(), test).out, std::to_string(std::max(a, b)) + "\n");
+
+  // The proposed test, added to the script, catches the mutant.
+  std::ofstream(root_ / "problem" / "tests" / "script.txt", std::ios::app) << command << "\n";
+  auto second = mutants();
+  ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  EXPECT_EQ(caughtByTest(), (std::map<std::string, int>{{"01", 6}, {"02", 1}, {"03", 1}}));
+  EXPECT_TRUE(analysis()["gaps"].empty());
+  EXPECT_EQ(analysis()["score"], 100.0);
+  EXPECT_NE(second.out.find("mutation score: 100.0% (8 caught by the tests, 0 gaps)\n"), std::string::npos)
+      << second.out;
+  EXPECT_FALSE(fs::exists(gap));  // the earlier run's gap is gone with it
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
+}
+
+// --limit takes mutants evenly spread over the source; without a stress
+// generator the survivors are listed untested; a mutant that does not
+// compile is dropped and counted.
+TEST_F(MutantPackage, SpreadsALimitAndCountsWhatItCannotTest) {
+  amend([](json& manifest) { manifest["problems"][0].erase("stress"); });
+  auto limited = mutants({"--limit", "4"});
+  ASSERT_EQ(limited.exitCode, 0) << limited.out << limited.err;
+  EXPECT_EQ(analysis()["made"], 4);
+  EXPECT_EQ(caughtByTest(), (std::map<std::string, int>{{"01", 1}, {"02", 1}}));
+  EXPECT_EQ(analysis()["not_stress_tested"],
+            (json{narrow, "5:24 literal: `long long a = 0, b = 0;` -> `long long a = 0, b = 1;`"}));
+  EXPECT_TRUE(analysis()["equivalent"].empty());
+  EXPECT_NE(limited.out.find("not stress-tested (the problem declares no stress generator): 2\n"), std::string::npos)
+      << limited.out;
+
+  // Narrowed alone, either number leaves std::max two types to choose from.
+  writeFile(root_ / "problem" / "max.cpp",
+            "#include <algorithm>\n#include <iostream>\n\nint main() {\n  long long a = 0;\n  long long b = 0;\n"
+            "  std::cin >> a >> b;\n  std::cout << std::max(a, b) << \"\\n\";\n}\n");
+  amend([&](json& manifest) {
+    manifest["problems"][0]["solutions"][0]["source"] = (root_ / "problem" / "max.cpp").string();
+  });
+  auto dropped = mutants();
+  ASSERT_EQ(dropped.exitCode, 0) << dropped.out << dropped.err;
+  EXPECT_EQ(analysis()["made"], 4);
+  EXPECT_EQ(analysis()["compiled"], 2);
+  EXPECT_EQ(analysis()["not_compiled"], 2);
+  EXPECT_EQ(analysis()["score"], nullptr);
+  EXPECT_NE(dropped.out.find("problem: 4 mutants, 2 compiled (2 do not compile)\n"), std::string::npos) << dropped.out;
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
+}
+
+// Mutants are made from the reference's source and judged against its
+// answers: a reference without a source or that fails a test stops its
+// problem, and the analysis says so and exits with 1.
+TEST_F(JudgePackage, MutantsStopAtAReferenceTheyCannotUse) {
+  struct Case {
+    std::string source, message;
+  };
+  const Case cases[] = {
+      {"", "the reference crash declares no source"},
+      {std::string(PACKAGE_SOURCE_DIR) + "/tests/programs/misbehave.cpp",
+       "the reference crash failed on test 01 (one.txt): RE"},
+  };
+  for (const Case& c : cases) {
+    declare({{"crash", "reference"}});
+    amend([&](json& manifest) { manifest["problems"][0]["solutions"][0]["source"] = c.source; });
+    auto result = tool({"mutants", "--out", (root_ / "mutants").string()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_TRUE(result.out.starts_with("problem: STOPPED: " + c.message)) << result.out;
+  }
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
 }
 
 TEST_F(JudgePackage, RunRendersTheStatementWithItsSample) {

@@ -568,11 +568,12 @@ TEST_F(JudgePackage, TheCacheServesOnlyWhatTheSameBytesMade) {
   }
 }
 
-// Two package runs at once share the cache without harm: both judge in full,
-// and a third takes every result from what they kept.
+// Two package runs at once share the cache without harm: both judge in
+// full (the reference takes half a second a test, so that they overlap), and
+// a third takes every result from what they kept.
 TEST_F(JudgePackage, TwoRunsAtOnceShareTheCache) {
   script({"one.txt", "generate 4 5", "generate 6 7", "generate 8 9"});
-  declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"wrong", "alternative"}, {"crash", "alternative"}});
+  declare({{"slow-echo", "reference"}, {"echo", "accepted"}, {"wrong", "alternative"}, {"crash", "alternative"}});
   auto runInto = [this](const std::string& name) {
     std::vector<std::string> args = {"--manifest", (root_ / "package.json").string(), "--out",
                                      (root_ / name).string(), "--json", (root_ / (name + ".json")).string(),
@@ -586,14 +587,18 @@ TEST_F(JudgePackage, TwoRunsAtOnceShareTheCache) {
   other.join();
   auto third = runInto("third");
   unsetenv("TMPDIR");
+  std::map<std::string, int> programs;
   for (const auto& [name, result] : {std::pair{"first", &first}, {"second", &second}, {"third", &third}}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(result->exitCode, 0) << result->out << result->err;
     json report = json::parse(readFile(root_ / (std::string(name) + ".json")));
     EXPECT_EQ(report["problems"][0]["solutions"][2]["summary"], "caught by 01 02 03 04");
     EXPECT_EQ(report["problems"][0]["solutions"][3]["summary"], "caught by 01 02 03 04");
-    EXPECT_EQ(report["programs_run"] == 0, std::string(name) == "third");
+    programs[name] = report["programs_run"];
   }
+  EXPECT_GT(programs["first"], 0);
+  EXPECT_GT(programs["second"], 0);
+  EXPECT_EQ(programs["third"], 0);
   EXPECT_EQ(entries(root_ / "judge-cache"), (std::set<std::string>{"files", "records", "scratch"}));
   EXPECT_TRUE(fs::is_empty(root_ / "judge-cache" / "scratch"));
 }

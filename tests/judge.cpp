@@ -817,7 +817,7 @@ TEST_F(JudgePackage, MutantsStopAtAReferenceTheyCannotUse) {
   const Case cases[] = {
       {"", "the reference crash declares no source"},
       {std::string(PACKAGE_SOURCE_DIR) + "/tests/programs/misbehave.cpp",
-       "the reference crash failed on test 01 (one.txt): RE"},
+       "the reference crash failed on test 0"},  // 01 or 02: whichever of the parallel runs ends first
   };
   for (const Case& c : cases) {
     declare({{"crash", "reference"}});

@@ -14,8 +14,9 @@
 // The supervisor itself watches memory where no cgroup does and reports to
 // the judge. The program is not PID 1 itself, as PID 1 ignores the signals
 // it sends itself, abort()'s among them. Process starts are the costly part
-// of a short run, so there are only these two, and the program is started
-// without copying init's memory (it shares it until its exec, as with vfork).
+// of a short run, so there are only these two, and neither copies memory:
+// init shares the supervisor's, and the program shares it until its exec,
+// as with vfork.
 #include "supervisor.h"
 #include "resident.h"
 
@@ -115,7 +116,8 @@ void setLimit(int resource, rlim_t soft, rlim_t hard) {
 
 // The program: enters the cgroups, takes its descriptors (input, output,
 // errors, then the files as 3, 4, ...), its limits, and starts. It runs in
-// init's memory until the exec, so it changes nothing but its own process.
+// the supervisor's memory until the exec, so it changes nothing but its own
+// process.
 int startProgram(void* argument) {
   const Received& received = *static_cast<const Received*>(argument);
   const Request& request = received.request;
@@ -223,6 +225,20 @@ alignas(64) char programStack[1 << 16];
   _exit(0);
 }
 
+alignas(64) char initStack[1 << 18];
+
+struct InitArguments {
+  Received* received;
+  uid_t uid;
+  gid_t gid;
+  int status;
+};
+
+int startInit(void* data) {
+  auto* arguments = static_cast<InitArguments*>(data);
+  init(*arguments->received, arguments->uid, arguments->gid, arguments->status);
+}
+
 // The program is init's only child; its PID as this namespace sees it.
 pid_t childOf(pid_t parent) {
   char path[64];
@@ -275,12 +291,9 @@ Report run(Received& received) {
   gid_t gid = getgid();
   int status[2];
   if (pipe2(status, O_CLOEXEC) != 0) return Report{0, 127, 0, 0, 0, 0, 0};
-  long initPid = syscall(SYS_clone, CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWPID | CLONE_NEWIPC | SIGCHLD, nullptr,
-                         nullptr, nullptr, 0);
-  if (initPid == 0) {
-    close(status[0]);
-    init(received, uid, gid, status[1]);
-  }
+  InitArguments arguments{&received, uid, gid, status[1]};
+  long initPid = clone(startInit, initStack + sizeof initStack,
+                       CLONE_VM | CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWPID | CLONE_NEWIPC | SIGCHLD, &arguments);
   close(status[1]);
   if (initPid < 0) dprintf(received.fds[2], "judge-supervisor: clone: %s\n", std::strerror(errno));
   for (int i = 0; i < received.fdCount; i++) close(received.fds[i]);

@@ -620,6 +620,22 @@ TEST_F(JudgePackage, StopsARunAtItsCpuTimeLimit) {
   }
 }
 
+// A run's peak memory is its program's own, in the sandbox and out of it,
+// where the kernel would give every program the judge's peak as its own.
+TEST_F(JudgePackage, MeasuresEachProgramsOwnPeakMemory) {
+  declare({{"echo", "reference"}, {"hold-echo", "accepted"}});
+  for (std::vector<std::string> mode : {std::vector<std::string>{}, std::vector<std::string>{"--no-sandbox"}}) {
+    std::string where = mode.empty() ? "sandbox" : "no sandbox";
+    auto result = judge(mode);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    for (const json& run : solution("echo")["runs"]) EXPECT_LT(run["memory_kib"], 64 * 1024) << where;
+    for (const json& run : solution("hold-echo")["runs"]) {
+      EXPECT_GE(run["memory_kib"], 100 * 1024) << where;
+      EXPECT_LT(run["memory_kib"], 200 * 1024) << where;
+    }
+  }
+}
+
 // `stress` appends a fresh seed word to the generator's command line each
 // round; picky goes wrong on the test of round 3, whose last line ends in -3.
 TEST_F(JudgePackage, StressStopsAtTheFirstDisagreementAndSavesIt) {

@@ -91,6 +91,12 @@ int main(int, char** argv) {
     void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (memory == MAP_FAILED) return 1;
     fputs(input().c_str(), stdout);
+  } else if (name == "hold-echo") {           // holds 100 MiB of resident memory for 0.1 s, then echoes
+    const size_t size = size_t{100} << 20;
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) return 1;
+    usleep(100000);
+    fputs(input().c_str(), stdout);
   } else if (name == "fork-sleep") {          // leaves a child behind that sleeps for ever
     if (fork() == 0) {
       for (;;) pause();

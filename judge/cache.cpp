@@ -4,13 +4,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <openssl/evp.h>
-#include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -37,16 +38,6 @@ std::string digestOf(const std::string& bytes) {
   return hex(digest, size);
 }
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return bytes.str();
-}
-
 // A record's last line: '#' and the digest of its key and text.
 constexpr size_t sealSize = 1 + 64 + 1;
 
@@ -56,8 +47,35 @@ std::string seal(const std::string& key, const std::string& record) {
 
 }  // namespace
 
+std::optional<std::string> readBytes(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::string bytes;
+  if (fstat(fd, &info) == 0) bytes.resize(static_cast<size_t>(info.st_size));
+  // Up to the end, wherever it is now: the size is only the first guess.
+  size_t size = 0;
+  bool ok = true;
+  while (true) {
+    char more[4096];
+    bool room = size < bytes.size();
+    ssize_t got = room ? ::read(fd, bytes.data() + size, bytes.size() - size) : ::read(fd, more, sizeof more);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    if (!room) bytes.append(more, static_cast<size_t>(got));
+    size += static_cast<size_t>(got);
+  }
+  close(fd);
+  if (!ok) return std::nullopt;
+  bytes.resize(size);
+  return bytes;
+}
+
 std::string fileDigest(const std::string& path) {
-  std::optional<std::string> bytes = readWhole(path);
+  std::optional<std::string> bytes = readBytes(path);
   if (!bytes) throw std::runtime_error("cannot read " + path);
   return digestOf(*bytes);
 }
@@ -104,7 +122,7 @@ fs::path Cache::place(const std::string& kind, const std::string& digest) const 
 std::optional<std::string> Cache::find(const Key& key) const {
   if (!enabled()) return std::nullopt;
   std::string digest = key.digest();
-  std::optional<std::string> text = readWhole(place("records", digest));
+  std::optional<std::string> text = readBytes(place("records", digest).string());
   if (!text || text->size() < sealSize) return std::nullopt;
   std::string record = text->substr(0, text->size() - sealSize);
   if (text->compare(record.size(), sealSize, seal(digest, record)) != 0) return std::nullopt;
@@ -123,21 +141,30 @@ std::string Cache::fileDigestIfKept(const std::string& path) const {
 
 std::string Cache::keepFile(const std::string& path) const {
   if (!enabled()) return "";
-  std::optional<std::string> bytes = readWhole(path);
-  if (!bytes) throw std::runtime_error("cannot read " + path);
-  std::string digest = digestOf(*bytes);
+  std::string digest = fileDigest(path);
   // Many outputs are the same bytes (the answer, mostly): each is kept once.
   // A damaged copy is removed where it is read, and kept again here.
   fs::path kept = place("files", digest);
   std::error_code error;
-  if (!fs::exists(kept, error)) writeWhole(kept, *bytes);
+  if (fs::exists(kept, error)) return digest;
+  // The file itself, linked in under a scratch name and renamed into place,
+  // where it shares the cache's file system: nothing is copied.
+  fs::path scratch = scratchFile();
+  fs::create_hard_link(path, scratch, error);
+  if (!error) {
+    fs::create_directories(kept.parent_path(), error);
+    fs::rename(scratch, kept, error);
+    if (!error) return digest;
+    fs::remove(scratch, error);
+  }
+  if (std::optional<std::string> bytes = readBytes(path)) writeWhole(kept, *bytes);
   return digest;
 }
 
 bool Cache::copyOut(const std::string& digest, const std::string& to) const {
   if (!enabled() || digest.size() != 64) return false;
   fs::path kept = place("files", digest);
-  std::optional<std::string> bytes = readWhole(kept);
+  std::optional<std::string> bytes = readBytes(kept.string());
   if (!bytes) return false;
   std::error_code error;
   if (digestOf(*bytes) != digest) {
@@ -155,19 +182,27 @@ bool Cache::copyOut(const std::string& digest, const std::string& to) const {
   return static_cast<bool>(file.flush());
 }
 
+// A new name in the scratch folder, of this process (which the next run's
+// sweep tells by its PID) and thread.
+fs::path Cache::scratchFile() const {
+  static std::atomic<long> made{0};
+  fs::path scratch = folder_ / "scratch" /
+                     (std::to_string(getpid()) + "-" +
+                      std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + "-" +
+                      std::to_string(made++));
+  std::error_code error;
+  fs::create_directories(scratch.parent_path(), error);
+  return scratch;
+}
+
 // Written to a scratch file of this process and thread, then renamed into
 // place: a reader sees the old file, the new one, or none, never a part. A
 // cache that cannot be written (a full disk, no permission) only finds less:
 // it says so once and judging goes on.
 void Cache::writeWhole(const fs::path& path, const std::string& bytes) const {
-  static std::atomic<long> written{0};
   static std::once_flag warned;
   std::error_code error;
-  fs::path scratch = folder_ / "scratch" /
-                     (std::to_string(getpid()) + "-" +
-                      std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + "-" +
-                      std::to_string(written++));
-  fs::create_directories(scratch.parent_path(), error);
+  fs::path scratch = scratchFile();
   fs::create_directories(path.parent_path(), error);
   bool done = false;
   {

@@ -14,6 +14,9 @@
 
 namespace judge {
 
+// The whole file, read in one go, or nothing when it cannot be read.
+std::optional<std::string> readBytes(const std::string& path);
+
 // SHA-256 of a file's bytes, as 64 hex digits; throws when it cannot be read.
 std::string fileDigest(const std::string& path);
 
@@ -45,8 +48,8 @@ class Cache {
   std::optional<std::string> find(const Key& key) const;
   void keep(const Key& key, const std::string& record) const;
 
-  // Files by the digest of their bytes: keepFile stores a copy and returns
-  // the digest; copyOut puts the file kept under `digest` at `to` (a hard
+  // Files by the digest of their bytes: keepFile stores the file (a hard
+  // link to it where it can, else a copy) and returns the digest; copyOut puts the file kept under `digest` at `to` (a hard
   // link where it can), false when there is none or it no longer matches
   // its digest.
   std::string keepFile(const std::string& path) const;
@@ -58,6 +61,7 @@ class Cache {
 
  private:
   std::filesystem::path place(const std::string& kind, const std::string& digest) const;
+  std::filesystem::path scratchFile() const;
   void writeWhole(const std::filesystem::path& path, const std::string& bytes) const;
 
   std::filesystem::path folder_;

@@ -1,11 +1,10 @@
 #include "verdict.h"
+#include "cache.h"
 
 #include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +20,7 @@ namespace {
 
 // The next whitespace-separated token of `text` from `at` on ("" at the end).
 std::string_view nextToken(std::string_view text, size_t& at) {
-  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };  // isspace in the C locale
   while (at < text.size() && space(text[at])) at++;
   size_t start = at;
   while (at < text.size() && !space(text[at])) at++;
@@ -36,10 +35,11 @@ Run compareTokens(const std::string& output, const std::string& answer) {
   for (size_t i = 1;; i++) {
     std::string_view mine = nextToken(got, gotAt), theirs = nextToken(expected, expectedAt);
     if (mine.empty() && theirs.empty()) return {};
+    if (mine == theirs) continue;
     std::string token = "token " + std::to_string(i) + ": ";
     if (mine.empty()) return {Verdict::WA, 0, 0, token + "output ends, expected " + std::string(theirs)};
     if (theirs.empty()) return {Verdict::WA, 0, 0, token + "extra " + std::string(mine)};
-    if (mine != theirs) return {Verdict::WA, 0, 0, token + std::string(mine) + " instead of " + std::string(theirs)};
+    return {Verdict::WA, 0, 0, token + std::string(mine) + " instead of " + std::string(theirs)};
   }
 }
 
@@ -63,12 +63,7 @@ std::optional<Verdict> verdictNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::string readFile(const std::string& path) { return readBytes(path).value_or(""); }
 
 std::string firstLine(const std::string& path) {
   std::string text = readFile(path);

@@ -141,7 +141,9 @@ std::string Cache::fileDigestIfKept(const std::string& path) const {
 
 std::string Cache::keepFile(const std::string& path) const {
   if (!enabled()) return "";
-  std::string digest = fileDigest(path);
+  std::optional<std::string> bytes = readBytes(path);
+  if (!bytes) throw std::runtime_error("cannot read " + path);
+  std::string digest = digestOf(*bytes);
   // Many outputs are the same bytes (the answer, mostly): each is kept once.
   // A damaged copy is removed where it is read, and kept again here.
   fs::path kept = place("files", digest);
@@ -157,7 +159,7 @@ std::string Cache::keepFile(const std::string& path) const {
     if (!error) return digest;
     fs::remove(scratch, error);
   }
-  if (std::optional<std::string> bytes = readBytes(path)) writeWhole(kept, *bytes);
+  writeWhole(kept, *bytes);
   return digest;
 }
 

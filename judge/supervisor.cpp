@@ -225,20 +225,6 @@ alignas(64) char programStack[1 << 16];
   _exit(0);
 }
 
-alignas(64) char initStack[1 << 18];
-
-struct InitArguments {
-  Received* received;
-  uid_t uid;
-  gid_t gid;
-  int status;
-};
-
-int startInit(void* data) {
-  auto* arguments = static_cast<InitArguments*>(data);
-  init(*arguments->received, arguments->uid, arguments->gid, arguments->status);
-}
-
 // The program is init's only child; its PID as this namespace sees it.
 pid_t childOf(pid_t parent) {
   char path[64];
@@ -284,8 +270,27 @@ bool awaitInit(pid_t initPid, long memoryKiB) {
   return memoryKill;
 }
 
-// One request: init, made straight into the run's namespaces (a fork, as
-// the raw clone call without a stack of its own is), and its report.
+// Init runs in the supervisor's memory, on a stack of its own: copying the
+// supervisor's memory for every run, and tearing the copy down again, cost
+// more than anything else the supervisor does for a run. So that sharing is
+// safe, neither init nor the program before its exec allocates memory or
+// writes anything the supervisor reads, and the supervisor changes nothing
+// they read (the request) until init has reported.
+alignas(64) char initStack[1 << 18];
+
+struct InitArguments {
+  Received* received;
+  uid_t uid;
+  gid_t gid;
+  int status;
+};
+
+int startInit(void* data) {
+  auto* arguments = static_cast<InitArguments*>(data);
+  init(*arguments->received, arguments->uid, arguments->gid, arguments->status);
+}
+
+// One request: init, made straight into the run's namespaces, and its report.
 Report run(Received& received) {
   uid_t uid = getuid();
   gid_t gid = getgid();

@@ -5,13 +5,19 @@
 #                                        names it for judging systems, for good;
 #                                        TIME_LIMIT seconds (2), MEMORY_LIMIT MiB (256),
 #                                        STRESS "generator args": the generator command
-#                                        line of small random tests for `stress`
+#                                        line of small random tests for `stress`;
+#                                        WIDE "generator args": one of small tests drawn
+#                                        from everything the validator admits, on which
+#                                        the package run checks the accepted solutions
 #   solution(recipe-cost-dfs reference)  one line per solution: name and class
 #   wrong(recipe-cost-int-total WA)      one line per wrong solution of our own, from
 #                                        wrong/<name>.cpp, with the verdict it must get
 #                                        somewhere (WA, TL or RE)
 #   checker()                            the problem's checker.cpp, if it has one
 #   validator()                          the problem's validator.cpp
+#   unreached(MAX_N "reason")            a named bound of the validator that no test
+#                                        reaches, and why; the package run fails on
+#                                        any other bound its tests do not reach
 #
 # The problem's tests are listed, in order, by tests/script.txt in its folder.
 # The top CMakeLists.txt declares the contest once: contest(TITLE ... SOURCE
@@ -82,7 +88,7 @@ function(contest)
 endfunction()
 
 function(problem)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "UUID;TIME_LIMIT;MEMORY_LIMIT;STRESS" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "UUID;TIME_LIMIT;MEMORY_LIMIT;STRESS;WIDE" "")
   if(NOT arg_TIME_LIMIT)
     set(arg_TIME_LIMIT 2)
   endif()
@@ -95,6 +101,7 @@ function(problem)
   set_property(GLOBAL PROPERTY PACKAGE_${name}_TIME_LIMIT ${arg_TIME_LIMIT})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_MEMORY_LIMIT ${arg_MEMORY_LIMIT})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_STRESS "${arg_STRESS}")
+  set_property(GLOBAL PROPERTY PACKAGE_${name}_WIDE "${arg_WIDE}")
   set_property(GLOBAL PROPERTY PACKAGE_${name}_UUID "${arg_UUID}")
   set(PACKAGE_PROBLEM ${name} PARENT_SCOPE)
 endfunction()
@@ -146,6 +153,15 @@ function(validator)
   problem_tool(validator)
 endfunction()
 
+# A named bound of the validator that the tests cannot reach, with the reason.
+function(unreached bound reason)
+  if(NOT PACKAGE_PROBLEM)
+    message(FATAL_ERROR "unreached(${bound}) outside a problem() folder")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_UNREACHED "${bound}")
+  set_property(GLOBAL PROPERTY PACKAGE_${PACKAGE_PROBLEM}_UNREACHED_${bound} "${reason}")
+endfunction()
+
 # A test generator of the contest: a program of the package that also links
 # the testlib interface (target `testlib`).
 function(generator name)
@@ -192,6 +208,8 @@ function(package_write_manifest)
     get_property(time_limit GLOBAL PROPERTY PACKAGE_${problem}_TIME_LIMIT)
     get_property(memory_limit GLOBAL PROPERTY PACKAGE_${problem}_MEMORY_LIMIT)
     get_property(stress GLOBAL PROPERTY PACKAGE_${problem}_STRESS)
+    get_property(wide GLOBAL PROPERTY PACKAGE_${problem}_WIDE)
+    get_property(unreached GLOBAL PROPERTY PACKAGE_${problem}_UNREACHED)
     get_property(uuid GLOBAL PROPERTY PACKAGE_${problem}_UUID)
     set(entry "{\"solutions\": []}")
     string(JSON entry SET "${entry}" name "\"${problem}\"")
@@ -211,6 +229,15 @@ function(package_write_manifest)
     if(uuid)
       string(JSON entry SET "${entry}" uuid "\"${uuid}\"")
     endif()
+    if(wide)
+      string(JSON entry SET "${entry}" wide "\"${wide}\"")
+    endif()
+    string(JSON entry SET "${entry}" unreached "{}")
+    foreach(bound IN LISTS unreached)
+      get_property(reason GLOBAL PROPERTY PACKAGE_${problem}_UNREACHED_${bound})
+      string(REPLACE "\"" "\\\"" reason "${reason}")
+      string(JSON entry SET "${entry}" unreached "${bound}" "\"${reason}\"")
+    endforeach()
     set(references 0)
     set(at 0)
     foreach(solution IN LISTS solutions)

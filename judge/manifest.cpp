@@ -132,10 +132,12 @@ Package loadPackage(const std::string& manifestPath) {
                                    parseClass(solution.at("class").get<std::string>()),
                                    solution.value("verdict", ""), solution.value("source", "")});
     }
-    if (entry.contains("stress")) {
-      problem.stress = words(entry["stress"].get<std::string>());
-      if (!problem.stress.empty()) problem.stress[0] = package.bin + "/" + problem.stress[0];
+    for (auto [key, command] : {std::pair{"stress", &problem.stress}, std::pair{"wide", &problem.wide}}) {
+      if (!entry.contains(key)) continue;
+      *command = words(entry[key].get<std::string>());
+      if (!command->empty()) (*command)[0] = package.bin + "/" + (*command)[0];
     }
+    problem.unreached = entry.value("unreached", std::map<std::string, std::string>{});
     try {
       problem.tests = readScript(entry.at("script").get<std::string>(), package);
     } catch (const std::runtime_error& error) {

@@ -2,6 +2,7 @@
 // each problem's test script lists.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct Problem {
   std::vector<Solution> solutions;
   std::vector<TestSource> tests;
   std::vector<std::string> stress;  // generator and arguments of small random tests
+  std::vector<std::string> wide;    // the same, drawn from everything the validator admits
+  std::map<std::string, std::string> unreached;  // named bounds no test reaches, with the reason
   std::string scriptError;  // why the test script could not be read, if it could not
 
   const Solution& reference() const;

@@ -152,9 +152,25 @@ std::string fenceFor(const std::string& text) {
 
 bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+// The name and expression of a named bound of a validator,
+// `const validator::Bound NAME{"NAME", EXPRESSION};`, whose two names agree.
+std::optional<std::pair<std::string, std::string>> boundDefinition(const std::string& line) {
+  const std::string type = "const validator::Bound ";
+  size_t open = line.find('{'), comma = line.find(','), close = line.rfind("};");
+  if (!line.starts_with(type) || open == std::string::npos || comma == std::string::npos ||
+      close == std::string::npos || !(open < comma && comma < close)) {
+    return std::nullopt;
+  }
+  std::string name = line.substr(type.size(), open - type.size());
+  if (line.substr(open + 1, comma - open - 1) != "\"" + name + "\"") return std::nullopt;
+  return std::pair{name, line.substr(comma + 1, close - comma - 1)};
+}
+
 // The name and expression of a line "[static] const[expr] TYPE NAME = EXPRESSION;"
-// that starts at the line's start: constants inside functions are indented.
+// or of a named bound, starting at the line's start: constants inside
+// functions are indented.
 std::optional<std::pair<std::string, std::string>> constantDefinition(std::string line) {
+  if (auto bound = boundDefinition(line)) return bound;
   if (line.starts_with("static ")) line.erase(0, 7);
   if (!line.starts_with("const ") && !line.starts_with("constexpr ")) return std::nullopt;
   size_t equals = line.find('='), end = line.find(';');

@@ -3,4 +3,4 @@
 // of package-protocol.cpp.
 #include "validator.h"
 
-const validator::Protocol validator::protocol{42, 43};
+const validator::Protocol validator::protocol{42, 43, false};

@@ -167,7 +167,7 @@ class Exporter {
     std::string bin = tool_.workDir + "/submissions";
     for (const Problem& problem : package_.problems) buildSubmissions(problem, bin);
     Options options{bin,   settings_.jobs, tool_.workDir + "/tests", tool_.workDir + "/scratch", {},
-                    nullptr, true,          &tool_.cache};
+                    nullptr, true,          &tool_.cache, defaultWideTests};
     fs::create_directories(options.workDir);
     ProblemPrinter printer(package_.problems, painted, isatty(STDERR_FILENO));
     options.progress = [&](int done, int total) { printer.progress(done, total); };

@@ -3,12 +3,14 @@
 #include "folders.h"
 #include "process.h"
 #include "schedule.h"
+#include "statement.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <exception>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 namespace judge {
 
@@ -66,6 +69,12 @@ namespace {
 // on it; a last task publishes the tests and weighs the runs. A task that
 // finds the problem broken stops it: the problem's other tasks then do
 // nothing, and the last one clears what was made.
+//
+// The wide tests follow the script's tests, numbered on after them: made,
+// validated and answered alike, but run by the accepted solutions only and
+// kept in the scratch folder. What goes wrong on one (a generator or
+// validator failing, a reference or accepted solution failing) is a finding
+// of the problem, not a stop.
 class ProblemJudge {
  public:
   ProblemJudge(const Problem& problem, const Options& options, std::function<void(const ProblemResult&)> done)
@@ -77,9 +86,22 @@ class ProblemJudge {
         workDir_(options.workDir + "/" + problem.name),
         done_(std::move(done)) {
     result_.name = problem.name;
+    sources_ = problem.tests;
     for (const auto& test : problem.tests) result_.tests.push_back(test.text);
-    testDigest_.resize(problem.tests.size());
-    answerDigest_.resize(problem.tests.size());
+    if (!problem.wide.empty() && options.wideTests > 0) {
+      result_.wide.command = commandLine(problem.wide);
+      result_.wide.tests = options.wideTests;
+      for (int round = 1; round <= options.wideTests; round++) {
+        TestSource wide;
+        wide.generator = problem.wide;
+        wide.generator.push_back("wide-" + std::to_string(round));
+        wide.text = commandLine(wide.generator);
+        sources_.push_back(wide);
+      }
+    }
+    testDigest_.resize(sources_.size());
+    answerDigest_.resize(sources_.size());
+    validatorOutput_.resize(problem.tests.size());
   }
 
   void addTasks(Schedule& schedule) {
@@ -93,15 +115,19 @@ class ProblemJudge {
       makeOutputFolder(stagingDir_, toolStamp);
       fs::create_directories(workDir_);
       selectSolutions();
-      for (int test = 0; test < count(); test++) {
-        Schedule::Task made = schedule.add(task([this, test] { makeTest(test); }));
+      for (int test = 0; test < static_cast<int>(sources_.size()); test++) {
+        Schedule::Task made = schedule.add(testTask(test, [this, test] { makeTest(test); }));
         if (!problem_.validator.empty()) {
-          made = schedule.add(task([this, test] { validateTest(test); }), {made});
+          made = schedule.add(testTask(test, [this, test] { validateTest(test); }), {made});
         }
-        Schedule::Task answered = schedule.add(task([this, test] { makeAnswer(test); }), {made});
+        Schedule::Task answered = schedule.add(testTask(test, [this, test] { makeAnswer(test); }), {made});
         all.push_back(answered);
         for (size_t s = 1; s < result_.solutions.size(); s++) {
-          all.push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
+          if (!wide(test)) {
+            all.push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
+          } else if (result_.solutions[s].solution.kind == SolutionClass::accepted) {
+            all.push_back(schedule.add(testTask(test, [this, s, test] { runWide(s, test); }), {answered}));
+          }
         }
       }
     } catch (const ProblemStop& stop) {
@@ -113,15 +139,25 @@ class ProblemJudge {
   ProblemResult& result() { return result_; }
 
  private:
-  std::string input(int test) const { return stagingDir_ + "/" + testName(test) + ".in"; }
-  std::string answer(int test) const { return stagingDir_ + "/" + testName(test) + ".ans"; }
+  // Script tests are published from the staging folder, wide tests stay in the scratch folder.
+  std::string input(int test) const { return (wide(test) ? workDir_ + "/wide-" : stagingDir_ + "/") + testName(test) + ".in"; }
+  std::string answer(int test) const { return (wide(test) ? workDir_ + "/wide-" : stagingDir_ + "/") + testName(test) + ".ans"; }
   std::string scratch(const std::string& what, int test) const {
     return workDir_ + "/" + what + "." + testName(test);
   }
   std::string where(int test) const {
-    return "test " + testName(test) + " (" + problem_.tests[test].text + ")";
+    if (wide(test)) return "the wide test `" + sources_[test].text + "`";
+    return "test " + testName(test) + " (" + sources_[test].text + ")";
   }
   int count() const { return static_cast<int>(problem_.tests.size()); }
+  bool wide(int test) const { return test >= count(); }
+
+  // A command line as a user types it: the program by its name.
+  static std::string commandLine(const std::vector<std::string>& command) {
+    std::string line = fs::path(command[0]).filename();
+    for (size_t i = 1; i < command.size(); i++) line += " " + command[i];
+    return line;
+  }
 
   // A task's work, skipped once the problem has stopped; a stop it finds is
   // kept for the problem (the first one found).
@@ -141,6 +177,24 @@ class ProblemJudge {
     };
   }
 
+  // The task of a script test, or of a wide test: a wide test that went
+  // wrong is a finding, and its later tasks are skipped.
+  std::function<void()> testTask(int test, std::function<void()> work) {
+    if (!wide(test)) return task(std::move(work));
+    return task([this, test, work = std::move(work)] {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (wideFound_.count(test)) return;
+      }
+      try {
+        work();
+      } catch (const ProblemStop& finding) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wideFound_.emplace(test, finding.what());
+      }
+    });
+  }
+
   const Cache& cache() const { return options_.cache ? *options_.cache : noCache; }
 
   // A program's part of a key: its name (a program may read it) and bytes.
@@ -151,7 +205,7 @@ class ProblemJudge {
   // A generated test comes from the cache when the same generator made it
   // with the same arguments before.
   void makeTest(int test) {
-    const TestSource& source = problem_.tests[test];
+    const TestSource& source = sources_[test];
     if (!source.file.empty()) {
       if (!fs::is_regular_file(source.file)) throw ProblemStop(where(test) + ": no such test file");
       fs::copy_file(source.file, input(test), fs::copy_options::overwrite_existing);
@@ -177,16 +231,25 @@ class ProblemJudge {
     cache().keep(key, testDigest_[test]);
   }
 
+  // The validator's verdict, and on a script test the bounds it reached
+  // (its output, one line per named bound), kept as "valid" and that output.
   void validateTest(int test) {
     Cache::Key key = cache().key("valid");
     if (cache().enabled()) key << programKey(problem_.validator) << testDigest_[test];
-    if (cache().find(key)) return;
-    std::string errors = scratch("validator-errors", test);
-    Outcome outcome = execute({{problem_.validator}, input(test), "", errors, toolLimits});
+    std::optional<std::string> kept = cache().find(key);
+    if (kept && kept->starts_with("valid\n")) {
+      if (!wide(test)) validatorOutput_[test] = kept->substr(6);
+      return;
+    }
+    std::string output = scratch("validator-output", test), errors = scratch("validator-errors", test);
+    Outcome outcome = execute({{problem_.validator}, input(test), output, errors, toolLimits});
     if (!outcome.exitedCleanly()) {
       throw ProblemStop(where(test) + ": the validator refused it: " + firstLine(errors));
     }
-    cache().keep(key, "valid");
+    std::string reached = readBytes(output).value_or("");
+    fs::remove(output);
+    if (!wide(test)) validatorOutput_[test] = reached;
+    cache().keep(key, "valid\n" + reached);
   }
 
   // The reference comes first: its answers are needed before anything else.
@@ -209,9 +272,21 @@ class ProblemJudge {
 
   // The reference's output on each test becomes the test's answer; a
   // reference that fails stops the problem rather than judge by a bad answer.
-  void makeAnswer(int test) { result_.solutions.front().runs[test] = judgeRun(result_.solutions.front(), test); }
+  void makeAnswer(int test) {
+    Run run = judgeRun(result_.solutions.front(), test);
+    if (!wide(test)) result_.solutions.front().runs[test] = run;
+  }
 
   void runSolution(size_t s, int test) { result_.solutions[s].runs[test] = judgeRun(result_.solutions[s], test); }
+
+  // An accepted solution on a wide test: anything but OK is a finding.
+  void runWide(size_t s, int test) {
+    Run run = judgeRun(result_.solutions[s], test);
+    if (run.verdict != Verdict::OK) {
+      throw ProblemStop(result_.solutions[s].solution.name + " " + verdictName(run.verdict) + " on " + where(test) +
+                        (run.reason.empty() ? "" : ": " + run.reason));
+    }
+  }
 
   // A solution's run on a test, and the check of its output: each comes from
   // the cache where it was done before on the same bytes (program, test and
@@ -361,6 +436,8 @@ class ProblemJudge {
       try {
         replaceOutputFolder(stagingDir_, outDir_, toolStamp);
         checkExpectations(result_);
+        weighBounds();
+        weighWide();
       } catch (const std::exception& error) {
         stop_ = error.what();
       }
@@ -375,6 +452,76 @@ class ProblemJudge {
     std::error_code ignored;
     fs::remove_all(workDir_, ignored);
     done_(result_);
+  }
+
+  // The bounds the validator reported on the script's tests, against what
+  // validator.cpp declares and what the problem declares unreached.
+  void weighBounds() {
+    if (problem_.validator.empty()) return;
+    std::map<std::pair<std::string, bool>, BoundReach> reach;
+    for (int test = 0; test < count(); test++) {
+      std::istringstream lines(validatorOutput_[test]);
+      for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        BoundReach seen;
+        std::string side, rest;
+        if (!(words >> side >> seen.name >> seen.bound >> seen.extreme) || (side != "upper" && side != "lower") ||
+            words >> rest) {
+          throw ProblemStop("the validator's output on " + where(test) + " is not a bound reached: \"" + line + "\"");
+        }
+        seen.upper = side == "upper";
+        seen.test = test;
+        auto [entry, added] = reach.try_emplace({seen.name, seen.upper}, seen);
+        bool further = seen.upper ? seen.extreme > entry->second.extreme : seen.extreme < entry->second.extreme;
+        if (!added && further) entry->second = seen;
+      }
+    }
+    std::string source = readBytes(problem_.dir + "/validator.cpp").value_or("");
+    std::vector<std::string> declared = sourceBounds(source);
+    std::map<std::string, long long> values = sourceConstants(source);
+    for (const std::string& name : declared) {
+      if (!reach.count({name, true}) && !reach.count({name, false}) && !reach.count({"-" + name, false})) {
+        BoundReach never;
+        never.name = name;
+        never.bound = values[name];
+        reach.emplace(std::pair{name, true}, never);
+      }
+    }
+    // In the order validator.cpp declares them (an upper bound before its negation), then the <climits> ones.
+    auto rank = [&](const BoundReach& b) {
+      std::string bare = b.name.starts_with("-") ? b.name.substr(1) : b.name;
+      auto at = std::find(declared.begin(), declared.end(), bare);
+      return std::tuple(at - declared.begin(), bare, !b.upper);
+    };
+    for (auto& [key, bound] : reach) result_.bounds.push_back(bound);
+    std::sort(result_.bounds.begin(), result_.bounds.end(),
+              [&](const BoundReach& a, const BoundReach& b) { return rank(a) < rank(b); });
+    for (BoundReach& bound : result_.bounds) {
+      auto declaredUnreached = problem_.unreached.find(bound.name);
+      bool reached = bound.test >= 0 && bound.extreme == bound.bound;
+      bool trivial = !bound.upper && (bound.bound == 0 || bound.bound == 1);
+      if (declaredUnreached != problem_.unreached.end()) {
+        bound.unreached = declaredUnreached->second;
+        if (reached) {
+          result_.boundFaults.push_back(bound.name + " is declared unreached, but test " + testName(bound.test) +
+                                        " reaches it");
+        }
+      }
+      bound.met = reached || trivial || !bound.unreached.empty();
+    }
+    for (const auto& [name, reason] : problem_.unreached) {
+      bool known = std::any_of(result_.bounds.begin(), result_.bounds.end(),
+                               [&](const BoundReach& b) { return b.name == name; });
+      if (!known) result_.boundFaults.push_back("unreached(" + name + ") names no bound the validator checks");
+    }
+  }
+
+  // The wide tests' findings, in test order.
+  void weighWide() {
+    for (const SolutionResult& solution : result_.solutions) {
+      if (solution.solution.kind == SolutionClass::accepted) result_.wide.solutions.push_back(solution.solution.name);
+    }
+    for (const auto& [test, finding] : wideFound_) result_.wide.findings.push_back(finding);
   }
 
   static void checkExpectations(ProblemResult& result) {
@@ -424,8 +571,11 @@ class ProblemJudge {
   std::string workDir_;
   std::function<void(const ProblemResult&)> done_;
   ProblemResult result_;
+  std::vector<TestSource> sources_;  // the script's tests, then the wide tests
   std::vector<std::string> testDigest_, answerDigest_;  // of each test's input and answer, with the cache on
-  std::mutex mutex_;  // guards stop_ and started_
+  std::vector<std::string> validatorOutput_;  // per script test: the bounds it reaches
+  std::map<int, std::string> wideFound_;      // per wide test that went wrong, the first finding
+  std::mutex mutex_;  // guards stop_, started_ and wideFound_
   std::string stop_;  // why the problem stopped, once it has
   std::optional<std::chrono::steady_clock::time_point> started_;
 };
@@ -433,8 +583,9 @@ class ProblemJudge {
 }  // namespace
 
 bool ProblemResult::ok() const {
-  return error.empty() &&
-         std::all_of(solutions.begin(), solutions.end(), [](const SolutionResult& s) { return s.expectationMet; });
+  return error.empty() && boundFaults.empty() && wide.findings.empty() &&
+         std::all_of(solutions.begin(), solutions.end(), [](const SolutionResult& s) { return s.expectationMet; }) &&
+         std::all_of(bounds.begin(), bounds.end(), [](const BoundReach& b) { return b.met; });
 }
 
 std::vector<ProblemResult> judgeProblems(const std::vector<Problem>& problems, const Options& options,

@@ -19,12 +19,36 @@ struct SolutionResult {
   std::string summary;    // how the solution stands against its class
 };
 
+// A named bound of the validator and how close the tests come to it.
+struct BoundReach {
+  std::string name;   // as the validator names it: "MAX_N", "-MAX_COORDINATE"
+  bool upper = true;  // else a lower bound
+  long long bound = 0;
+  long long extreme = 0;  // the greatest value the tests take against an upper bound, the least against a lower
+  int test = -1;          // the first test that takes the extreme
+  std::string unreached;  // the reason declared for a bound no test reaches
+  bool met = false;       // reached, trivial (a lower bound of 0 or 1) or declared unreached
+};
+
+// The reference and the accepted solutions on tests drawn from everything
+// the validator admits, made by the problem's WIDE generator command line
+// with the seed words wide-1, wide-2, ...
+struct WideResult {
+  std::string command;  // the generator command line, without seed word
+  int tests = 0;        // 0: no wide tests
+  std::vector<std::string> solutions;  // the accepted solutions that ran on them
+  std::vector<std::string> findings;   // each a disagreement or failure, with the command line of its test
+};
+
 struct ProblemResult {
   std::string name;
   std::vector<std::string> tests;  // the script line of each test
   std::vector<SolutionResult> solutions;
   std::string error;  // set when the problem was stopped; then nothing was judged
   double seconds = 0;
+  std::vector<BoundReach> bounds;      // with a validator: every named bound it checks
+  std::vector<std::string> boundFaults;  // declarations that do not match what the validator checks
+  WideResult wide;
 
   bool ok() const;
 };
@@ -39,7 +63,12 @@ struct Options {
   std::function<void(int done, int total)> progress;
   bool stackAsMemory = false;  // the solutions' stack limit is the memory limit (else the judge's own)
   const Cache* cache = nullptr;  // results kept from earlier runs; none when null
+  int wideTests = 0;  // wide tests per problem that declares a WIDE generator
 };
+
+// The wide tests of the package run: enough rounds to find a hole in the
+// contract in a few seconds, few enough to leave the run fast.
+constexpr int defaultWideTests = 200;
 
 // Runs body(0) .. body(count - 1) on `jobs` threads; the first exception
 // thrown by any call is thrown again once all threads are done.

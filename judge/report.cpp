@@ -140,6 +140,41 @@ void printCatches(std::ostream& out, const ProblemResult& result) {
   out << "\n";
 }
 
+// How close the tests come to each named bound of the validator.
+void printBounds(std::ostream& out, const ProblemResult& result, bool color) {
+  if (result.bounds.empty() && result.boundFaults.empty()) return;
+  size_t width = 5;
+  for (const BoundReach& bound : result.bounds) width = std::max(width, bound.name.size());
+  out << "  bounds:\n    " << std::left << std::setw(static_cast<int>(width)) << "bound" << std::right << std::setw(21)
+      << "value" << std::setw(21) << "reached" << "  by test\n";
+  for (const BoundReach& bound : result.bounds) {
+    out << "    " << std::left << std::setw(static_cast<int>(width)) << bound.name << std::right << std::setw(21)
+        << bound.bound;
+    if (bound.test < 0) out << std::setw(21) << "-" << "  never checked";
+    else out << std::setw(21) << bound.extreme << "  " << testName(bound.test);
+    if (!bound.unreached.empty()) out << "  declared unreached: " << bound.unreached;
+    else if (!bound.met) out << "  " << paint("NOT REACHED", red, color);
+    out << "\n";
+  }
+  for (const std::string& fault : result.boundFaults) out << "    " << paint(fault, red, color) << "\n";
+}
+
+// The accepted solutions against the reference on the wide tests.
+void printWide(std::ostream& out, const ProblemResult& result, bool color) {
+  const WideResult& wide = result.wide;
+  if (wide.tests == 0) return;
+  out << "  wide tests: " << wide.tests << " of `" << wide.command << " wide-N`: ";
+  if (!wide.findings.empty()) {
+    out << paint(std::to_string(wide.findings.size()) + " failed", red, color) << "\n";
+    for (const std::string& finding : wide.findings) out << "    " << paint(finding, red, color) << "\n";
+    return;
+  }
+  if (wide.solutions.empty()) out << "each valid and answered by the reference (no accepted solution beside it)";
+  else out << paint(joinNames(wide.solutions) + " agree" + (wide.solutions.size() == 1 ? "s" : "") +
+                        " with the reference on every one", green, color);
+  out << "\n";
+}
+
 }  // namespace
 
 void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color) {
@@ -176,6 +211,8 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
   }
   printMargin(out, problem, result);
   printCatches(out, result);
+  printWide(out, result, color);
+  printBounds(out, result, color);
 }
 
 ProblemPrinter::ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live)
@@ -224,6 +261,11 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
                          "): " + solution.summary);
       }
     }
+    for (const std::string& finding : result.wide.findings) faults.push_back(result.name + ": " + finding);
+    for (const BoundReach& bound : result.bounds) {
+      if (!bound.met) faults.push_back(result.name + ": no test reaches " + bound.name + " = " + std::to_string(bound.bound));
+    }
+    for (const std::string& fault : result.boundFaults) faults.push_back(result.name + ": " + fault);
   }
   out << "\nSummary: " << results.size() << " problems, " << tests << " tests, " << solutions << " solutions, " << runs
       << " runs in " << fixed(seconds, 1) << " s\n";
@@ -231,8 +273,8 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
       << " runs judged before on the same bytes, not run again (--no-cache runs everything)\n";
   out << "Sandbox: " << sandboxDescription() << "\n";
   if (faults.empty()) {
-    out << paint("All expectations met: every reference and accepted solution passes every test, "
-                 "every alternative and wrong solution is caught.",
+    out << paint("All expectations met: every reference and accepted solution passes every test and every wide "
+                 "test, every alternative and wrong solution is caught, every bound is reached.",
                  green, color)
         << "\n";
     return;
@@ -265,6 +307,21 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
     }
     problem["timed_out"] = nlohmann::json::array();
     for (const auto& [name, fastest] : m.timedOut) problem["timed_out"].push_back({{"solution", name}, {"fastest_seconds", fastest}});
+    problem["bounds"] = nlohmann::json::array();
+    for (const BoundReach& bound : result.bounds) {
+      nlohmann::json entry{{"name", bound.name}, {"side", bound.upper ? "upper" : "lower"}, {"value", bound.bound},
+                           {"met", bound.met}};
+      if (bound.test >= 0) entry["reached"] = bound.extreme, entry["test"] = testName(bound.test);
+      if (!bound.unreached.empty()) entry["declared_unreached"] = bound.unreached;
+      problem["bounds"].push_back(entry);
+    }
+    problem["bound_faults"] = result.boundFaults;
+    if (result.wide.tests > 0) {
+      problem["wide"] = {{"command", result.wide.command},
+                         {"tests", result.wide.tests},
+                         {"accepted_solutions", result.wide.solutions},
+                         {"findings", result.wide.findings}};
+    }
     problem["solutions"] = nlohmann::json::array();
     for (const auto& solution : result.solutions) {
       nlohmann::json runs = nlohmann::json::array();

@@ -25,6 +25,7 @@ struct RunSettings {
   int jobs = 1;
   std::string out = "out", json, color = "auto";
   bool statements = true;
+  int wideTests = defaultWideTests;
 };
 
 // Every --solution names a solution of a problem being judged: a misspelt
@@ -61,7 +62,8 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   makeOutputFolder(out, toolStamp);
 
   ProblemPrinter printer(package.problems, painted, live);
-  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, false, &tool.cache};
+  Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, false,
+                  &tool.cache, settings.wideTests};
   options.progress = [&](int done, int total) { printer.progress(done, total); };
   auto start = std::chrono::steady_clock::now();
   std::vector<ProblemResult> results = judgeProblems(
@@ -108,12 +110,17 @@ void addRunCommand(CLI::App& app, Tool& tool) {
   run->add_option("-o,--out", settings->out, "Folder for the tests and answers, NN.in and NN.ans per problem")
       ->capture_default_str();
   run->add_option("--json", settings->json, "Also write a JSON report to this file");
+  run->add_option("--wide", settings->wideTests,
+                  "Wide tests per problem: each accepted solution against the reference on tests of the problem's "
+                  "WIDE generator, seed words wide-1 ... wide-N (0: none)")
+      ->capture_default_str();
   run->add_flag("!--no-statements", settings->statements, "Do not render the statements into <out>/statements");
   run->add_option("--color", settings->color, "Colour the matrix: auto (on a terminal), always or never")
       ->check(CLI::IsMember({"auto", "always", "never"}))
       ->capture_default_str();
   run->callback([&tool, settings] {
     requireAtLeast(settings->jobs, 1, "--jobs");
+    requireAtLeast(settings->wideTests, 0, "--wide");
     tool.exitCode = runPackage(tool, *settings);
   });
 }

@@ -210,6 +210,15 @@ std::map<std::string, long long> sourceConstants(const std::string& source) {
   return constants;
 }
 
+std::vector<std::string> sourceBounds(const std::string& source) {
+  std::vector<std::string> names;
+  std::istringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    if (auto definition = boundDefinition(line)) names.push_back(definition->first);
+  }
+  return names;
+}
+
 const std::map<std::string, long long>& climitsBounds() {
   static const std::map<std::string, long long> bounds{
       {"INT_MIN", INT_MIN}, {"INT_MAX", INT_MAX}, {"LLONG_MIN", LLONG_MIN}, {"LLONG_MAX", LLONG_MAX}};

@@ -33,6 +33,10 @@ struct StatementError : std::runtime_error {
 // earlier constants, + - * / and parentheses. Others are left out.
 std::map<std::string, long long> sourceConstants(const std::string& source);
 
+// The names of a validator's named bounds, `const validator::Bound NAME{"NAME",
+// expression};`, in the order they are declared.
+std::vector<std::string> sourceBounds(const std::string& source);
+
 // The <climits> bounds a validator may check with.
 const std::map<std::string, long long>& climitsBounds();
 

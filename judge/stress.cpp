@@ -123,6 +123,7 @@ struct StressSettings {
   long count = 0;
   double seconds = 0;
   int jobs = 1;
+  bool wide = false;
 };
 
 class Stress {
@@ -170,6 +171,10 @@ class Stress {
 
   // The generator and its arguments, the program resolved in the bin folder.
   std::vector<std::string> generatorCommand() const {
+    if (settings_.wide) {
+      if (problem_.wide.empty()) throw UsageError("problem " + problem_.name + " declares no WIDE generator");
+      return problem_.wide;
+    }
     if (settings_.generator.empty()) {
       if (problem_.stress.empty()) throw UsageError("problem " + problem_.name + " declares no stress settings: give --generator");
       return problem_.stress;
@@ -223,6 +228,9 @@ void addStressCommand(CLI::App& app, Tool& tool) {
   stress->add_option("solution", settings->solution, "The solution to test against the reference")->required();
   stress->add_option("-g,--generator", settings->generator,
                      "Generator command line, without the seed word (default: the problem's small-test settings)");
+  auto* wide = stress->add_flag("-w,--wide", settings->wide,
+                                 "Draw the tests from everything the validator admits (the problem's WIDE generator)");
+  wide->excludes(stress->get_option("--generator"));
   auto* count = stress->add_option("-n,--count", settings->count, "Rounds to run (default 1000)");
   auto* seconds = stress->add_option("--seconds", settings->seconds, "Run for this many seconds instead");
   count->excludes(seconds);

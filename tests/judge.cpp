@@ -65,7 +65,7 @@ class JudgePackage : public testing::Test {
     }
     for (const auto& [key, value] : extra.items()) {
       problem[key] = value;
-      if (key != "stress") link(value.get<std::string>());
+      if (key == "checker" || key == "validator") link(value.get<std::string>());
     }
     link("generate");
     link("refuse");
@@ -206,6 +206,9 @@ TEST_F(JudgePackage, AnswersEveryBadCommandLineInOneLine) {
       {{"stress", "problem", "echo-again", "--count", "0"}, "--count must be at least 1"},
       {{"stress", "problem", "echo-again", "--generator", "make x"},
        "--generator must start with a generator of the package (known: generate, refuse)"},
+      {{"stress", "problem", "echo-again", "--wide"}, "problem problem declares no WIDE generator"},
+      {{"stress", "problem", "echo-again", "--wide", "--generator", "generate y"}, "--generator excludes --wide"},
+      {{"--wide", "-1"}, "--wide must be at least 0"},
       {{"export", "--jobs", "0"}, "--jobs must be at least 1"},
       {{"mutants", "nosuch"}, "no problem named nosuch (known: problem)"},
       {{"mutants", "--limit", "0"}, "--limit must be at least 1"},
@@ -436,6 +439,87 @@ TEST_F(JudgePackage, StopsProblemOnBrokenTestsOrAnswers) {
     fs::remove_all(root_ / "bin");
     fs::create_directories(root_ / "bin");
   }
+}
+
+// The wide tests: generated with the seed words wide-1, wide-2, ..., run by
+// the reference and the accepted solutions only, kept out of the matrix and
+// out/, and a failure on one fails the run with its command line.
+TEST_F(JudgePackage, ChecksAcceptedSolutionsOnWideTests) {
+  declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"picky", "accepted"}, {"wrong", "alternative"}},
+          {{"wide", "generate x"}});
+  auto found = judge({"--wide", "14"});
+  EXPECT_EQ(found.exitCode, 1) << found.out << found.err;
+  const json& wide = report_["problems"][0]["wide"];
+  EXPECT_EQ(wide["tests"], 14);
+  EXPECT_EQ(wide["accepted_solutions"], json({"echo-again", "picky"}));
+  EXPECT_EQ(wide["findings"], json({"picky WA on the wide test `generate x wide-3`: token 1: something instead of x"}));
+  EXPECT_EQ(verdicts("picky"), (std::vector<std::string>{"OK", "OK"}));  // the script's tests only
+  EXPECT_NE(found.out.find("picky WA on the wide test `generate x wide-3`"), std::string::npos) << found.out;
+  EXPECT_EQ(entries(root_ / "out" / "problem"), (std::set<std::string>{".package-judge", "01.in", "01.ans", "02.in", "02.ans"}));
+  EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
+
+  auto agreed = judge({"--wide", "2", "--solution", "echo-again"});
+  EXPECT_EQ(agreed.exitCode, 0) << agreed.out << agreed.err;
+  EXPECT_NE(agreed.out.find("wide tests: 2 of `generate x wide-N`: echo-again agrees with the reference on every one"),
+            std::string::npos)
+      << agreed.out;
+
+  // A wide test that cannot be made is a finding too, as is one the validator refuses or the reference fails.
+  declare({{"echo", "reference"}, {"echo-again", "accepted"}}, {{"wide", "refuse"}});
+  auto refused = judge({"--wide", "1"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(report_["problems"][0]["wide"]["findings"],
+            json({"the wide test `refuse wide-1`: the generator failed: exit code 3: FAIL refused on purpose"}));
+}
+
+// Each named bound the validator reports, with the extreme the tests take
+// and the first test that takes it; one no test reaches fails the run unless
+// it is declared unreached, and a declaration must match the validator.
+TEST_F(JudgePackage, ShowsHowCloseTheTestsComeToEachBound) {
+  writeFile(root_ / "problem" / "validator.cpp",
+            "const validator::Bound MAX_N{\"MAX_N\", 5};\n"
+            "const validator::Bound MAX_X{\"MAX_X\", 9};\n"
+            "const validator::Bound MAX_Q{\"MAX_Q\", 7};\n");
+  writeFile(root_ / "problem" / "tests" / "a.txt", "upper MAX_N 5 3\nlower -MAX_X -9 -9\nlower MIN_K 1 4\n");
+  writeFile(root_ / "problem" / "tests" / "b.txt", "upper MAX_N 5 5\nupper MAX_X 9 2\n");
+  writeFile(root_ / "problem" / "tests" / "c.txt", "upper MAX_N 5 5\nupper MAX_X 9 9\n");
+  script({"a.txt", "b.txt", "c.txt"});
+  struct Case {
+    const char* what;
+    json unreached;
+    std::vector<std::string> script;
+    std::string fault;  // in the report's output; none when the run passes
+  };
+  const Case cases[] = {
+      {"all reached, MAX_Q declared", {{"MAX_Q", "needs a bigger machine"}}, {"a.txt", "b.txt", "c.txt"}, ""},
+      {"MAX_Q never checked", json::object(), {"a.txt", "b.txt", "c.txt"}, "no test reaches MAX_Q = 7"},
+      {"MAX_X short of its bound", {{"MAX_Q", "why"}}, {"a.txt", "b.txt"}, "no test reaches MAX_X = 9"},
+      {"declared but reached", {{"MAX_Q", "why"}, {"MAX_N", "why"}}, {"a.txt", "b.txt", "c.txt"},
+       "MAX_N is declared unreached, but test 02 reaches it"},
+      {"declared for no bound", {{"MAX_Q", "why"}, {"MAX_Z", "why"}}, {"a.txt", "b.txt", "c.txt"},
+       "unreached(MAX_Z) names no bound the validator checks"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    script(c.script);
+    declare({{"echo", "reference"}}, {{"validator", "report-bounds"}, {"unreached", c.unreached}});
+    auto result = judge();
+    EXPECT_EQ(result.exitCode, c.fault.empty() ? 0 : 1) << result.out;
+    if (!c.fault.empty()) {
+      EXPECT_NE(result.out.find(c.fault), std::string::npos) << result.out;
+    }
+  }
+  script({"a.txt", "b.txt", "c.txt"});
+  declare({{"echo", "reference"}}, {{"validator", "report-bounds"}, {"unreached", {{"MAX_Q", "needs a bigger machine"}}}});
+  judge();
+  // In the order validator.cpp declares them, an upper bound before its negation, undeclared ones last.
+  EXPECT_EQ(report_["problems"][0]["bounds"],
+            json::parse(R"([
+              {"name": "MAX_N", "side": "upper", "value": 5, "reached": 5, "test": "02", "met": true},
+              {"name": "MAX_X", "side": "upper", "value": 9, "reached": 9, "test": "03", "met": true},
+              {"name": "-MAX_X", "side": "lower", "value": -9, "reached": -9, "test": "01", "met": true},
+              {"name": "MAX_Q", "side": "upper", "value": 7, "met": true, "declared_unreached": "needs a bigger machine"},
+              {"name": "MIN_K", "side": "lower", "value": 1, "reached": 4, "test": "01", "met": true}])"));
 }
 
 TEST_F(JudgePackage, CheckerDecidesWhereItIsDeclared) {
@@ -685,6 +769,12 @@ TEST_F(JudgePackage, StressReportsAgreementAndRefusesBadCommandLines) {
     EXPECT_EQ(result.exitCode, 2) << c.message;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
   }
+  // --wide takes the problem's WIDE generator command line.
+  declare({{"echo", "reference"}, {"picky", "accepted"}}, {{"wide", "generate x"}});
+  auto wide = tool({"stress", "problem", "picky", "--wide", "-j", "1", "--out", (root_ / "stress").string()});
+  EXPECT_EQ(wide.exitCode, 1) << wide.out << wide.err;
+  EXPECT_NE(wide.out.find("made by: generate x stress-"), std::string::npos) << wide.out;
+
   declare({{"echo", "reference"}, {"picky", "accepted"}});
   auto unset = tool({"stress", "problem", "picky"});
   EXPECT_EQ(unset.exitCode, 2);

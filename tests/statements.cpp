@@ -25,14 +25,18 @@ TEST(StatementText, ReadsTheConstantsOfASource) {
       "static const size_t MAX_LENGTH = 10;\n"
       "constexpr long double TOLERANCE = 1e-12L;\n"  // not an integer: left out
       "const long long HALF = undefinedName / 2;\n"   // unknown name: left out
+      "const validator::Bound MAX_M{\"MAX_M\", MAX_N * 2};\n"  // a named bound of a validator
+      "const validator::Bound MAX_K{\"MAX_Q\", 7};\n"           // two names that differ: left out
       "int main() {\n"
       "  const int local = 5;\n"                       // inside a function: left out
       "}\n";
   std::map<std::string, long long> expected{{"MAX_N", 100010},
                                             {"MAX_A", 1073741823},
                                             {"MAX_SUM", 100011000000LL},
-                                            {"MAX_LENGTH", 10}};
+                                            {"MAX_LENGTH", 10},
+                                            {"MAX_M", 200020}};
   EXPECT_EQ(judge::sourceConstants(source), expected);
+  EXPECT_EQ(judge::sourceBounds(source), std::vector<std::string>{"MAX_M"});
 }
 
 TEST(StatementText, WritesNumbersAsMathematics) {

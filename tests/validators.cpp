@@ -27,6 +27,19 @@ std::vector<std::string> validatedProblems() {
   return problems;
 }
 
+// A valid test's output: one line "upper|lower NAME BOUND EXTREME" per named
+// bound, the extreme on the right side of its bound.
+void expectBoundsReached(const std::string& output, const std::string& test) {
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string side, name, rest;
+    long long bound = 0, extreme = 0;
+    ASSERT_TRUE(words >> side >> name >> bound >> extreme && !(words >> rest)) << test << ": " << line;
+    EXPECT_TRUE(side == "upper" ? extreme <= bound : side == "lower" && extreme >= bound) << test << ": " << line;
+  }
+}
+
 class Validator : public testing::TestWithParam<std::string> {
  protected:
   std::string validator() const { return GetParam() + "-validator"; }
@@ -51,6 +64,7 @@ TEST_P(Validator, AcceptsEveryTestOfTheScript) {
     auto result = runProgram(validator(), test);
     EXPECT_EQ(result.exitCode, 0) << source.text << ": " << result.err;
     EXPECT_EQ(result.err, "") << source.text;
+    expectBoundsReached(result.out, source.text);
     checked++;
   }
   EXPECT_GT(checked, 0);

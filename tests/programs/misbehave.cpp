@@ -127,6 +127,12 @@ int main(int, char** argv) {
     return 3;
   } else if (name == "accept") {              // a checker that accepts everything
     return 0;
+  } else if (name == "report-bounds") {       // a validator that accepts every test and reports,
+    std::string text = input(), line;         // as bounds reached, its lines "upper ..." and "lower ..."
+    std::istringstream lines(text);
+    while (std::getline(lines, line)) {
+      if (line.starts_with("upper ") || line.starts_with("lower ")) printf("%s\n", line.c_str());
+    }
   } else if (name == "generate") {            // a generator: prints its arguments as the test
     for (int i = 1; argv[i] != nullptr; i++) printf("%s\n", argv[i]);
   } else {

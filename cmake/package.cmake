@@ -67,9 +67,14 @@ function(package_program name dir)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
 endfunction()
 
+# Every program the package tool runs, and the tool itself: what
+# ./run-package builds, leaving the test suite and the benchmark to their own runs.
+add_custom_target(package-programs)
+
 # A program of the package: lands in the bin folder.
 function(deliverable name)
   package_program(${name} ${PACKAGE_BIN_DIR} ${ARGN})
+  add_dependencies(package-programs ${name})
 endfunction()
 
 # A program that only the tests use: built alike, kept out of the bin folder.
@@ -129,6 +134,7 @@ function(wrong name verdict)
     message(FATAL_ERROR "wrong(${name}): verdict '${verdict}' is not one of ${PACKAGE_WRONG_VERDICTS}")
   endif()
   package_program(${name} ${PACKAGE_BIN_DIR} SOURCE wrong/${name}.cpp)
+  add_dependencies(package-programs ${name})
   set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=wrong=wrong/${name}.cpp=${verdict}")
 endfunction()
 
@@ -139,6 +145,7 @@ function(problem_tool tool)
   add_executable(${name} ${tool}.cpp)
   target_link_libraries(${name} PRIVATE ${tool})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PACKAGE_BIN_DIR})
+  add_dependencies(package-programs ${name})
   string(TOUPPER ${tool} key)
   set_property(GLOBAL PROPERTY PACKAGE_${PACKAGE_PROBLEM}_${key} ${name})
 endfunction()

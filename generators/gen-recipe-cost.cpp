@@ -1,11 +1,14 @@
-// One test for the recipe cost problem: the wanted list, the price lines and
-// the recipe lines, whose recipes never form a cycle.
+// One test for the recipe cost problem within the validator's contract: the
+// wanted names distinct, one recipe line of at least one ingredient per
+// product, no cycle, prices in 0 .. 2^31 - 1, and a least total below 10^12
+// when every wanted item can be obtained (a command line that would break
+// this fails).
 //
 //   gen-recipe-cost mode=MODE [options] [seed words...]
 //
-// Options of every mode:
+// Options of every mode but wide:
 //   len      names are 1 to len random lowercase letters, len 1 to 10 (default 6)
-//   low      prices are drawn in low .. high, both in the signed 32-bit range
+//   low      prices are drawn in low .. high, both in 0 .. 2^31 - 1
 //   high     (default 0 .. 1000)
 //   missing  percent of the items without a recipe that get no price line
 //            and so cannot be obtained (default 0)
@@ -13,16 +16,20 @@
 //            which may be cheaper or dearer than the recipe (default 0)
 //   reprice  percent of the priced items that get a second, cheaper price line
 //            before their price line: the later price counts (default 0)
-//   repeat   further occurrences of wanted names in the wanted list, 0 to
-//            5000 (default 0)
-//   total    plant the least total, 0 to 10^12: wanted occurrences that cannot
+//   prices   price lines in all, 1 to 10000 and at least the items' own
+//            (default: just those): the others are earlier lines for random
+//            priced items, with prices in low .. high that the item's own
+//            last line overrides
+//   total    plant the least total, 0 to 10^12 - 1: wanted items that cannot
 //            be obtained or do not fit below the total are left out, and a
-//            wanted item made of 2147483647-priced parts costs the rest;
-//            needs low >= 0
+//            wanted item made of 2147483647-priced parts costs the rest
 //   plant    percent chance that the total is planted (default 100)
 //   paths    the most paths from a product down its ingredients, summed over
 //            the products, 1 to 1000000 (default 1000000): the reference's
 //            number of evaluations
+//   fill     0 or 1 (default 0): with 1, one more product, wanted by no one,
+//            made of copies of a new priced item, takes the paths up to
+//            exactly the paths bound
 //
 // Modes and their own options:
 //   random   (default) a layered web of recipes. names=N items (1 to 5000),
@@ -49,6 +56,8 @@
 //   star     one wanted item made from fanout=F ingredients, 1 to 20000
 //            (default 1000), each drawn from names=N - 1 bottom items, N 2 to
 //            5000 (default 100).
+//   wide     no options: a small test with every feature of the format drawn
+//            at random (see wideMode).
 //
 // The test is printed in the canonical layout: n, the wanted names on one
 // line (left out when n = 0), m and the price lines, k and the recipe lines,
@@ -66,9 +75,10 @@ namespace {
 
 // The validator's bounds.
 const int maxNames = 5000;
+const int maxPrices = 10000;
 const int maxEntries = 20000;
 const long long maxPaths = 1000000;
-// Totals of this size or more are reported as unobtainable.
+// The least total stays below this when every wanted item can be obtained.
 const long long cap = 1000000000000LL;
 
 struct Item {
@@ -77,16 +87,20 @@ struct Item {
   long long price = 0;
   std::vector<int> recipe;  // ingredients, in order, repeats kept
   long long paths = 1;      // paths from the item down its ingredients
+  std::vector<long long> earlier;  // prices of price lines before its own
 };
 
 std::vector<Item> items;
-std::vector<int> wanted;  // in order, with repeats
+std::vector<int> wanted;  // distinct, in order
 std::set<std::string> taken;
 int nameLength;
 long long low, high;
-int missing, priced, reprice, repeat, plant;
+int missing, priced, reprice, plant;
 long long total = -1;  // -1: no total planted
 long long pathBudget;
+int priceLines;  // 0: the items' own lines and the cheaper ones of reprice
+// Characters of the names: lowercase letters, except in wide mode.
+std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
 
 // Room kept for the items that plant a total.
 const long long plantPaths = 2500;
@@ -105,9 +119,11 @@ int add() {
   std::string name;
   do {
     name.clear();
-    for (int i = rnd.next(1, nameLength); i > 0; i--) name += static_cast<char>('a' + rnd.next(26));
+    for (int i = rnd.next(1, nameLength); i > 0; i--) {
+      name += alphabet[static_cast<size_t>(rnd.next(static_cast<int>(alphabet.size())))];
+    }
   } while (!taken.insert(name).second);
-  items.push_back({name, false, 0, {}, 1});
+  items.push_back({name, false, 0, {}, 1, {}});
   return static_cast<int>(items.size()) - 1;
 }
 
@@ -116,12 +132,17 @@ void setPrice(int s, long long value) {
   items[s].price = value;
 }
 
+// Names of up to len characters of the alphabet, counted up to 10^9.
+long long room() {
+  long long all = 0, power = 1;
+  for (int i = 0; i < nameLength && all < 1000000000; i++) all += power *= static_cast<long long>(alphabet.size());
+  return all;
+}
+
 // Random names fill at most half of all names of up to len letters, so that
 // drawing a fresh one stays quick.
 void checkRoom(int count) {
-  long long room = 0, power = 1;
-  for (int i = 0; i < nameLength; i++) room += power *= 26;
-  if (2LL * count > room) quitf(_fail, "%d names do not fit in names of up to len=%d letters", count, nameLength);
+  if (2LL * count > room()) quitf(_fail, "%d names do not fit in names of up to len=%d letters", count, nameLength);
 }
 
 void addIngredient(int s, int t) {
@@ -290,7 +311,8 @@ void starMode(Options& options) {
 }
 
 // The cost of an item as the problem defines it, capped: its price, lowered
-// to its recipe's sum; the cap where it has neither.
+// to its recipe's sum; the cap where it has neither. The cap also stands for
+// a cost of 10^12 or more: obtainable() tells the two apart.
 std::vector<long long> memo;
 
 long long value(int s) {
@@ -306,11 +328,36 @@ long long value(int s) {
   return known = result;
 }
 
-// Keeps the wanted occurrences that fit below the total, then adds one wanted
+// Whether an item can be bought, or made of items that can be obtained.
+std::vector<int> reach;  // -1 not known yet, else 0 or 1
+
+bool obtainable(int s) {
+  int& known = reach[s];
+  if (known >= 0) return known == 1;
+  const Item& item = items[s];
+  bool made = !item.recipe.empty();
+  for (int t : item.recipe) made = obtainable(t) && made;
+  known = item.priced || made ? 1 : 0;
+  return known == 1;
+}
+
+// Whether every wanted item can be obtained for a total of 10^12 or more:
+// outside the contract.
+bool totalTooLarge() {
+  memo.assign(items.size(), -1);
+  reach.assign(items.size(), -1);
+  long long sum = 0;
+  for (int w : wanted) {
+    if (!obtainable(w)) return false;
+    sum = std::min(sum + value(w), cap);
+  }
+  return sum == cap;
+}
+
+// Keeps the wanted items that fit below the total, then adds one wanted
 // item for the rest: rest = q * 2147483647 + r, where q < 512 is paid for by
 // items that double a 2147483647-priced one and r by a priced item.
 void plantTotal() {
-  if (low < 0) quitf(_fail, "total= needs prices of 0 or more (low=%lld)", low);
   memo.assign(items.size(), -1);
   long long sum = 0;
   std::vector<int> kept;
@@ -346,11 +393,116 @@ void plantTotal() {
   ensure(check == total);
 }
 
+// fill=1: a product of copies of a new priced item, 1 + copies paths.
+void fillPaths() {
+  long long rest = pathBudget - pathsInAll();
+  if (rest == 0) return;
+  long long entries = 0;
+  for (const Item& item : items) entries += static_cast<long long>(item.recipe.size());
+  if (rest < 2 || rest - 1 > maxEntries - entries) {
+    quitf(_fail, "fill=1 cannot add %lld paths with %lld ingredient entries left", rest, maxEntries - entries);
+  }
+  int product = add();
+  int part = add();
+  setPrice(part, price());
+  for (long long j = 1; j < rest; j++) addIngredient(product, part);
+}
+
+// Wide mode: up to a few dozen items, every feature of the format at random.
+// Names of 1 to 10 characters from a few letters (prefixes of each other and
+// names that differ in case only), or from every printable character; items
+// in a random order, each made only of items after it: webs with shared
+// ingredients, an ingredient repeated in one recipe, or a deep chain. Prices
+// are 0, 2^31 - 1, small or anything between, beside recipes or not, with
+// earlier price lines that the last one overrides; items without price or
+// recipe cannot be obtained, wanted or not. n = 0, m = 0 and k = 0 all turn
+// up, and a sixth of the tests have the total planted just below 10^12. A
+// total of 10^12 or more drops wanted items until it fits.
+void wideMode() {
+  low = 0;
+  high = INT_MAX;
+  const std::string alphabets[] = {"ab", "aAbB", "xyz"};
+  if (chance(40)) {
+    alphabet.clear();
+    for (char c = '!'; c <= '~'; c++) alphabet += c;
+  } else {
+    alphabet = alphabets[rnd.next(3)];
+  }
+  const int lengths[] = {1, 2, 3, 10};
+  nameLength = lengths[rnd.next(4)];
+
+  bool deep = chance(20);
+  int count = deep ? rnd.next(10, 60) : chance(10) ? rnd.next(0, 2) : rnd.next(3, 12);
+  bool planting = chance(16);
+  // Room for the items and those that plant a total.
+  while (room() < 2LL * (count + 16)) nameLength++;
+  for (int i = 0; i < count; i++) add();
+
+  // Percentages of the items that get a recipe, a price, on the wanted
+  // list; each is 0, for k = 0, m = 0 or n = 0, in one test of twelve.
+  auto share = [&]() {
+    const int percents[] = {30, 60, 90, 100};
+    return chance(8) ? 0 : percents[rnd.next(4)];
+  };
+  int recipes = deep ? 100 : share();
+  int prices = share();
+  int wants = share();
+  int extra = deep ? rnd.next(0, 30) : 0;  // chance of a second ingredient along a chain
+  int fanout = rnd.next(1, 5);
+  int repeats = rnd.next(0, 50);
+  int earlierLines = rnd.next(0, 50);
+  auto widePrice = [&]() -> long long {
+    switch (rnd.next(8)) {
+      case 0: return 0;
+      case 1: return INT_MAX;
+      case 2: return rnd.next(0, INT_MAX);
+      default: return rnd.next(1, 20);
+    }
+  };
+
+  // Item i is made of items after it, the last item first, so that the paths
+  // below every ingredient are known; the paths stay within a few thousand.
+  const long long budget = 3000;
+  long long pathSum = 0;
+  for (int i = count - 2; i >= 0; i--) {
+    if (!chance(recipes)) continue;
+    int c = deep ? 1 + (chance(extra) ? 1 : 0) : rnd.next(1, fanout);
+    for (int j = 0; j < c; j++) {
+      int t;
+      if (j == 0 && deep) t = i + 1;
+      else if (j > 0 && chance(repeats)) t = items[i].recipe[static_cast<size_t>(rnd.next(j))];
+      else t = rnd.next(i + 1, count - 1);
+      if (pathSum + items[i].paths + items[t].paths > budget) break;
+      addIngredient(i, t);
+    }
+    if (!items[i].recipe.empty()) pathSum += items[i].paths;
+  }
+  for (Item& item : items) {
+    if (!chance(prices)) continue;
+    item.priced = true;
+    item.price = widePrice();
+    while (item.earlier.size() < 3 && chance(earlierLines)) item.earlier.push_back(widePrice());
+  }
+  for (int i = 0; i < count; i++)
+    if (chance(wants)) wanted.push_back(i);
+  shuffle(wanted.begin(), wanted.end());
+
+  if (planting) {
+    total = cap - 1 - (chance(50) ? 0 : rnd.next(1, 1000));
+    plantTotal();
+  }
+  while (totalTooLarge()) wanted.erase(wanted.begin() + rnd.next(static_cast<int>(wanted.size())));
+}
+
 void print() {
   // Every item named anywhere, and the names the validator counts.
   std::vector<bool> named(items.size());
   for (int w : wanted) named[w] = true;
   std::vector<int> products, prices;
+  // Lines printed so far per item, and whether one of them is a cheaper
+  // line of reprice=, just before the item's own.
+  std::vector<size_t> printed(items.size());
+  std::vector<bool> cheaper(items.size());
   long long entries = 0;
   for (int s = 0; s < static_cast<int>(items.size()); s++) {
     const Item& item = items[s];
@@ -360,15 +512,27 @@ void print() {
     if (item.priced) {
       named[s] = true;
       prices.push_back(s);
-      if (item.price > low && chance(reprice)) prices.push_back(s);
+      prices.insert(prices.end(), item.earlier.size(), s);
+      if (item.price > low && chance(reprice)) prices.push_back(s), cheaper[s] = true;
+    }
+  }
+  if (priceLines > 0) {
+    if (prices.empty() || priceLines < static_cast<int>(prices.size())) {
+      quitf(_fail, "prices=%d: the items have %d price lines of their own", priceLines, static_cast<int>(prices.size()));
+    }
+    std::vector<int> own = prices;
+    while (static_cast<int>(prices.size()) < priceLines) {
+      int s = own[static_cast<size_t>(rnd.next(static_cast<int>(own.size())))];
+      items[s].earlier.push_back(rnd.next(low, high));
+      prices.push_back(s);
     }
   }
   long long names = static_cast<long long>(std::count(named.begin(), named.end(), true));
-  std::set<int> distinct(wanted.begin(), wanted.end());
-  names += static_cast<long long>(wanted.size() - distinct.size());
   if (names > maxNames) quitf(_fail, "the test has %lld names, more than %d", names, maxNames);
+  if (static_cast<int>(prices.size()) > maxPrices) quitf(_fail, "the test has more than %d price lines", maxPrices);
   if (entries > maxEntries) quitf(_fail, "the test has %lld ingredient entries, more than %d", entries, maxEntries);
   if (pathsInAll() > pathBudget) quitf(_fail, "the test has %lld paths, more than paths=%lld", pathsInAll(), pathBudget);
+  if (totalTooLarge()) quitf(_fail, "every wanted item can be obtained, for a total of 10^12 or more");
 
   shuffle(prices.begin(), prices.end());
   shuffle(products.begin(), products.end());
@@ -376,12 +540,13 @@ void print() {
   for (size_t i = 0; i < wanted.size(); i++) out += (i ? " " : "") + items[wanted[i]].name;
   if (!wanted.empty()) out += "\n";
   out += std::to_string(prices.size()) + "\n";
-  // An item listed twice shows a cheaper price first; its own price comes last.
-  std::vector<int> lines(items.size());
-  for (int s : prices) lines[s]++;
+  // An item's earlier lines come first, then the cheaper one, then its own.
   for (int s : prices) {
     const Item& item = items[s];
-    long long shown = lines[s]-- == 2 ? rnd.next(low, item.price - 1) : item.price;
+    size_t at = printed[s]++;
+    long long shown = at < item.earlier.size()                               ? item.earlier[at]
+                      : at == item.earlier.size() && cheaper[s] ? rnd.next(low, item.price - 1)
+                                                                            : item.price;
     out += item.name + " " + std::to_string(shown) + "\n";
   }
   out += std::to_string(products.size()) + "\n";
@@ -399,18 +564,26 @@ void print() {
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
-  std::string mode = options.choice("mode", {"random", "chain", "doubling", "star"}, "random");
+  std::string mode = options.choice("mode", {"random", "chain", "doubling", "star", "wide"}, "random");
+  if (mode == "wide") {
+    options.done();
+    pathBudget = maxPaths;
+    wideMode();
+    print();
+    return 0;
+  }
   nameLength = static_cast<int>(options.number("len", 1, 10, 6));
-  low = options.number("low", INT_MIN, INT_MAX, 0);
-  high = options.number("high", INT_MIN, INT_MAX, 1000);
+  low = options.number("low", 0, INT_MAX, 0);
+  high = options.number("high", 0, INT_MAX, 1000);
   if (low > high) quitf(_fail, "low=%lld is above high=%lld", low, high);
   missing = percent(options, "missing", 0);
   priced = percent(options, "priced", 0);
   reprice = percent(options, "reprice", 0);
-  repeat = static_cast<int>(options.number("repeat", 0, maxNames, 0));
-  long long planted = options.number("total", 0, cap, -1);
+  priceLines = static_cast<int>(options.number("prices", 1, maxPrices, 0));
+  long long planted = options.number("total", 0, cap - 1, -1);
   plant = percent(options, "plant", 100);
   pathBudget = options.number("paths", 1, maxPaths, maxPaths);
+  bool fill = options.number("fill", 0, 1, 0) == 1;
   if (planted >= 0 && chance(plant)) total = planted;
 
   if (mode == "random") randomMode(options);
@@ -418,11 +591,7 @@ int main(int argc, char* argv[]) {
   if (mode == "doubling") doublingMode(options);
   if (mode == "star") starMode(options);
 
-  if (repeat > 0 && wanted.empty()) quitf(_fail, "repeat=%d needs a wanted item", repeat);
-  for (int i = 0; i < repeat; i++) {
-    int copy = wanted[rnd.next(static_cast<int>(wanted.size()))];
-    wanted.insert(wanted.begin() + rnd.next(static_cast<int>(wanted.size()) + 1), copy);
-  }
   if (total >= 0) plantTotal();
+  if (fill) fillPaths();
   print();
 }

@@ -1,10 +1,12 @@
 // Recipe cost: exact answers on hand-made tests; the reference against an
 // oracle that evaluates the cost definition directly, and the relaxation
 // passes against an oracle that relaxes until nothing changes, both on random
-// small tests; and the problem's generator.
+// small tests; the validator's bound on the least total; and the problem's
+// generator.
 #include "run.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -305,6 +307,51 @@ TEST(RecipeCostAlternatives, VisitedSetRecursesAlongLongChain) {
   EXPECT_EQ(result.out, "7\n");
 }
 
+// The validator bounds the least total only when every wanted item can be
+// obtained: a cheaper price beats a dear recipe, an unwanted dear item and an
+// unobtainable wanted one do not count. On a valid test it reports the total
+// against MAX_TOTAL; a refusal stands at n.
+TEST(RecipeCostValidator, BoundsTheLeastTotalWhenEveryWantedItemCanBeObtained) {
+  // 466 copies of a at 2^31 - 1 cost 1,000,727,379,502.
+  auto dear = [](const std::string& head) {
+    std::string text = head + "\n466 d";
+    for (int i = 0; i < 466; i++) text += " a";
+    return text + "\n";
+  };
+  struct Row {
+    const char* what;
+    std::string input;
+    std::string verdict;  // the MAX_TOTAL line on standard output, "-" for none, or the refusal
+  };
+  const std::string tests = std::string(PACKAGE_SOURCE_DIR) + "/recipe-cost/tests/";
+  const Row rows[] = {
+      {"largest total", package::readFile(tests + "largest-total.txt"), "upper MAX_TOTAL 999999999999 999999999999\n"},
+      {"total of 10^12", package::readFile(tests + "invalid/total-at-cap.txt"),
+       "FAIL line 1, token 1: the n = 1 wanted items can all be obtained, for a least total of 1000000000000, "
+       "more than 999999999999\n"},
+      {"dear recipe of a wanted item", dear("1\nd\n1\na 2147483647\n1"),
+       "FAIL line 1, token 1: the n = 1 wanted items can all be obtained, for a least total of 1000727379502, "
+       "more than 999999999999\n"},
+      {"cheaper price beside the dear recipe", dear("1\nd\n2\na 2147483647\nd 5\n1"),
+       "upper MAX_TOTAL 999999999999 5\n"},
+      {"dear item not wanted", dear("1\na\n1\na 2147483647\n1"), "upper MAX_TOTAL 999999999999 2147483647\n"},
+      {"dear item beside an unobtainable wanted one", dear("2\nd z\n1\na 2147483647\n1"), "-"},
+      {"dear recipe over an unobtainable ingredient", dear("1\nd\n1\nb 2147483647\n1"), "-"},
+  };
+  for (const Row& row : rows) {
+    package::RunResult result = runProgram("recipe-cost-validator", row.input);
+    if (row.verdict.starts_with("FAIL")) {
+      EXPECT_EQ(result.exitCode, 3) << row.what;
+      EXPECT_EQ(result.err, row.verdict) << row.what;
+      continue;
+    }
+    EXPECT_EQ(result.exitCode, 0) << row.what << ": " << result.err;
+    bool noted = result.out.find("upper MAX_TOTAL ") != std::string::npos;
+    if (row.verdict == "-") EXPECT_FALSE(noted) << row.what << ": " << result.out;
+    else EXPECT_NE(result.out.find(row.verdict), std::string::npos) << row.what << ": " << result.out;
+  }
+}
+
 }  // namespace
 
 // The generator gen-recipe-cost: its command line, what each mode makes, and
@@ -406,6 +453,7 @@ TEST(RecipeCostGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
       {"mode=doubling", "depth=8", "priced=50"},
       {"mode=star", "names=20", "fanout=30"},
       {"names=10", "wanted=3", "total=999999999999", "plant=50"},
+      {"mode=wide"},
   };
   for (const auto& line : lines) {
     std::string once = generate(line).out;
@@ -522,11 +570,6 @@ TEST(RecipeCostGenerator, PlantedTotalIsTheAnswer) {
       EXPECT_TRUE(answers("recipe-cost-dfs", generated(line).text(), std::to_string(total) + "\n")) << shown(line);
       line.pop_back();
     }
-    // At the cap the reference reports -1, the passes the total itself.
-    line.push_back("total=1000000000000");
-    std::string test = generated(line).text();
-    EXPECT_TRUE(answers("recipe-cost-dfs", test, "-1\n")) << shown(line);
-    EXPECT_TRUE(answers("recipe-cost-passes", test, "1000000000000\n")) << shown(line);
   }
   // plant= is the chance of planting: some of 20 seeds plant, some do not.
   int planted = 0;
@@ -560,20 +603,18 @@ TEST(RecipeCostGenerator, PriceOptionsShapeThePriceLines) {
     }
   }
   EXPECT_GT(twice, 100);
+  // prices=M: M lines in all, the others earlier lines of priced items.
+  test = generated({"names=300", "depth=3", "priced=50", "prices=2000"});
+  EXPECT_EQ(test.prices.size(), 2000u);
+  lines.clear();
+  for (const auto& [name, price] : test.prices) lines[name].push_back(price);
+  EXPECT_LT(lines.size(), 1000u);
   // missing=100: no item at the bottom is priced, so every priced item has a recipe.
   test = generated({"names=100", "depth=3", "missing=100", "priced=50"});
   std::set<std::string> products;
   for (const auto& recipe : test.recipes) products.insert(recipe.product);
   EXPECT_FALSE(test.prices.empty());
   for (const auto& [name, price] : test.prices) EXPECT_TRUE(products.count(name)) << name;
-}
-
-TEST(RecipeCostGenerator, RepeatAddsOccurrencesOfWantedNames) {
-  RecipeTest test = generated({"names=20", "wanted=3", "repeat=5"});
-  EXPECT_EQ(test.wanted.size(), 8u);
-  EXPECT_EQ(distinctWanted(test).size(), 3u);
-  test = generated({"mode=chain", "depth=3", "repeat=2"});
-  EXPECT_EQ(test.wanted, std::vector<std::string>(3, test.wanted[0]));
 }
 
 TEST(RecipeCostGenerator, KeepsWithinThePathBound) {
@@ -591,6 +632,77 @@ TEST(RecipeCostGenerator, KeepsWithinThePathBound) {
     EXPECT_LE(size.paths, bound) << shown(line);
     EXPECT_GT(size.paths, bound / 2) << shown(line);
   }
+  // fill=1 takes the paths to the bound exactly.
+  EXPECT_EQ(measure(generated({"mode=chain", "depth=1413", "fill=1"})).paths, 1000000);
+  EXPECT_EQ(measure(generated({"names=50", "depth=5", "paths=5000", "fill=1"})).paths, 5000);
+}
+
+// mode=wide over 200 seeds: every test passes the validator, and
+// every feature of the format turns up.
+TEST(RecipeCostGenerator, WideDrawsEveryFeatureOfTheFormat) {
+  std::map<std::string, int> seen;
+  for (int seed = 1; seed <= 200; seed++) {
+    RecipeTest test = generated({"mode=wide", "wide-" + std::to_string(seed)});
+    auto note = [&](const std::string& feature, bool present) { seen[feature] += present ? 1 : 0; };
+    std::set<std::string> names(test.wanted.begin(), test.wanted.end()), priced, products;
+    std::map<std::string, int> lines, uses;
+    for (const auto& [name, price] : test.prices) {
+      names.insert(name);
+      priced.insert(name);
+      lines[name]++;
+      note("price 0", price == 0);
+      note("price 2^31 - 1", price == 2147483647);
+    }
+    for (const auto& recipe : test.recipes) {
+      products.insert(recipe.product);
+      names.insert(recipe.product);
+      std::set<std::string> inRecipe;
+      for (const auto& name : recipe.ingredients) {
+        names.insert(name);
+        note("an ingredient twice in one recipe", !inRecipe.insert(name).second);
+      }
+      for (const auto& name : inRecipe) uses[name]++;
+    }
+    std::set<std::string> wanted(test.wanted.begin(), test.wanted.end()), folded;
+    for (const auto& name : names) {
+      note("a name of 1 character", name.size() == 1);
+      note("a name of 10 characters", name.size() == 10);
+      note("a name with a character other than a letter",
+           std::any_of(name.begin(), name.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }));
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      note("two names that differ in case only", !folded.insert(lower).second);
+      note("an item with neither price nor recipe, not wanted",
+           !priced.count(name) && !products.count(name) && !wanted.count(name));
+      note("an item with a price and a recipe", priced.count(name) && products.count(name));
+      note("an item priced twice", lines[name] > 1);
+      note("an ingredient of two recipes", uses[name] > 1);
+    }
+    note("n = 0", test.wanted.empty());
+    note("m = 0", test.prices.empty());
+    note("k = 0", test.recipes.empty());
+    note("answer -1", oracle(test) == "-1\n");
+    note("answer 999999999999", oracle(test) == "999999999999\n");
+    note("a chain of 20 items", measure(test).depth >= 20);
+  }
+  const char* const features[] = {"price 0",
+                                  "price 2^31 - 1",
+                                  "an ingredient twice in one recipe",
+                                  "a name of 1 character",
+                                  "a name of 10 characters",
+                                  "a name with a character other than a letter",
+                                  "two names that differ in case only",
+                                  "an item with neither price nor recipe, not wanted",
+                                  "an item with a price and a recipe",
+                                  "an item priced twice",
+                                  "an ingredient of two recipes",
+                                  "n = 0",
+                                  "m = 0",
+                                  "k = 0",
+                                  "answer -1",
+                                  "answer 999999999999",
+                                  "a chain of 20 items"};
+  for (const char* feature : features) EXPECT_GT(seen[feature], 0) << feature;
 }
 
 TEST(RecipeCostGenerator, RefusesBadOptions) {
@@ -610,9 +722,14 @@ TEST(RecipeCostGenerator, RefusesBadOptions) {
       {"names=100", "len=1"},
       {"names=5", "low=10", "high=9"},
       {"names=5", "high=2147483648"},
-      {"names=5", "low=-1", "total=10"},
-      {"names=5", "total=1000000000001"},
-      {"names=5", "wanted=0", "repeat=1"},
+      {"names=5", "low=-1"},
+      {"names=5", "total=1000000000000"},
+      {"names=5", "repeat=1"},
+      {"names=5", "prices=10001"},
+      {"names=50", "depth=3", "prices=1"},
+      {"mode=chain", "depth=3", "paths=6", "fill=1"},
+      {"mode=star", "names=50", "fanout=466", "low=2147483647", "high=2147483647"},
+      {"mode=wide", "names=5"},
       {"names=10", "entries=9"},
       {"names=10", "depth=10", "paths=20"},
       {"mode=chain", "depth=1414"},

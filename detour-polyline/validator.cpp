@@ -4,7 +4,7 @@
 #include <climits>
 
 // The answer prints 2a as a signed 32-bit number, so a <= (2^31 - 1) / 2.
-const long long MAX_A = INT_MAX / 2;
+const validator::Bound MAX_A{"MAX_A", INT_MAX / 2};
 
 int main() {
   validator::Input in;
@@ -12,7 +12,7 @@ int main() {
   in.space();
   auto atB = in.place();
   // b >= 1: with b = 0 = a there is no ratio to meet.
-  long long b = in.integer("b", 1, INT_MAX);
+  long long b = in.integer("b", 1, validator::intMax);
   in.eoln();
   in.eof();
   // a <= b: the detour's out-and-back leg has length 2(b - a).

@@ -1,7 +1,7 @@
 // Tests of the detour polyline problem: one line "a b" with 0 <= a <= b,
 // b >= 1 and 2a within the signed 32-bit range (a <= 2^30 - 1).
 //
-//   gen-detour-polyline [mode=bits|gap|sum] [options] [seed words]
+//   gen-detour-polyline [mode=bits|gap|sum|wide] [options] [seed words]
 //
 // mode=bits (default): b in [1, 2^bits - 1] (bits=31), then a in
 //   [0, min(b, 2^30 - 1)], each with equal chance the low end plus, or the
@@ -14,6 +14,12 @@
 //   gives a = b.
 // mode=sum sum=S: a + b = S exactly (1 .. 3 * 2^30 - 2), a uniform over every
 //   value the bounds allow.
+// mode=wide: a and b of every kind the format admits. One of the two, either
+//   by chance, is drawn first over all it may be, the other then over what
+//   the first leaves it; each value is, with equal chance, an end of its range
+//   or a few steps inside one (0, 1, a = b, b = a + 1, a = 2^30 - 1,
+//   b = 2^31 - 1), a power of two or one next to it, a value of a random bit
+//   length near either end, or a uniform one.
 #include "options.h"
 
 #include <algorithm>
@@ -46,6 +52,20 @@ long long nearAnEnd(long long low, long long high) {
   return rnd.next(0, 1) ? low + offset : high - offset;
 }
 
+// A value in [low, high] of a kind drawn at random.
+long long anyIn(long long low, long long high) {
+  switch (rnd.next(0, 4)) {
+    case 0: return std::min(high, low + rnd.next(0, 2));
+    case 1: return std::max(low, high - rnd.next(0, 2));
+    case 2: {
+      long long value = (1LL << rnd.next(0, 30)) + rnd.next(-1, 1);
+      return std::max(low, std::min(high, value));
+    }
+    case 3: return nearAnEnd(low, high);
+    default: return rnd.next(low, high);
+  }
+}
+
 void print(long long a, long long b) {
   ensure(0 <= a && a <= maxA && a <= b && 1 <= b && b <= maxB);
   std::printf("%lld %lld\n", a, b);
@@ -56,7 +76,7 @@ void print(long long a, long long b) {
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
-  std::string mode = options.choice("mode", {"bits", "gap", "sum"}, "bits");
+  std::string mode = options.choice("mode", {"bits", "gap", "sum", "wide"}, "bits");
   if (mode == "bits") {
     int bits = int(options.number("bits", 1, 31, 31));
     options.done();
@@ -71,6 +91,18 @@ int main(int argc, char* argv[]) {
     if (low > high) quitf(_fail, "no a in [%lld, %lld] for gap=%lld", low, high, gap);
     long long a = rnd.next(low, high);
     print(a, a + gap);
+  } else if (mode == "wide") {
+    options.done();
+    // The first draw after seeding hardly depends on the last bytes of the
+    // command line, where the seed words wide-1, wide-2, ... differ: dropped.
+    rnd.next(2);
+    if (rnd.next(0, 1)) {
+      long long b = anyIn(1, maxB);
+      print(anyIn(0, std::min(b, maxA)), b);
+    } else {
+      long long a = anyIn(0, maxA);
+      print(a, anyIn(std::max(a, 1LL), maxB));
+    }
   } else {
     long long sum = options.number("sum", 1, maxA + maxB);
     options.done();

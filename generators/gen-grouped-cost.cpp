@@ -2,7 +2,7 @@
 // C >= 0, D >= 0 and the total N + q * G + min(r * D, G) within 2^63 - 1,
 // where q = N / K, r = N mod K and G = min(C, K * D).
 //
-//   gen-grouped-cost [mode=random|bits|groups|limit] [options] [seed words]
+//   gen-grouped-cost [mode=random|bits|groups|limit|wide] [options] [seed words]
 //
 // mode=random (default): N, K, C and D uniform in [0, n], [1, k], [0, c] and
 //   [0, d] (n=40 k=10 c=40 d=10). Small bounds make every comparison of the
@@ -22,6 +22,15 @@
 // mode=limit: the total is exactly 2^63 - 1 - slack (slack=0). K, C and D
 //   get random bit lengths; N is found by bisection, as the total grows
 //   strictly with N.
+// mode=wide: every kind of test the format admits. K, then the full-group
+//   count q, the rest N mod K and D, each over all that the values before it
+//   leave, and each, with equal chance, 0 or a few steps above, its largest
+//   value or a few steps below, a power of two or one next to it, a value of
+//   a random bit length, or a uniform one: K = 1 and K = 2^63 - 1, no full
+//   group, no rest or the longest, N = 2^63 - 1. C is of the same kinds, or
+//   ties a group's price: K * D or the last group's r * D, or one off either.
+//   A total that does not fit gets a cheaper group price; one test in eight
+//   gets the N whose total is 2^63 - 1 or a few below it instead.
 //
 // Random mode draws again while the total would overflow; bounds that keep
 // failing to fit fail.
@@ -141,6 +150,21 @@ Test groups(long long q, long long kBound, const std::string& rest, const std::s
   return {n, k, c, d};
 }
 
+// A value in [0, high] of a kind drawn at random.
+long long anyUpTo(long long high) {
+  switch (rnd.next(0, 5)) {
+    case 0: return std::min(high, (long long)rnd.next(0, 2));
+    case 1: return std::max(0LL, high - rnd.next(0, 2));
+    case 2: {
+      long long value = (1LL << rnd.next(0, 62)) + rnd.next(-1, 1);
+      return std::min(high, value);
+    }
+    case 3: return randomBitsUpTo(high);
+    case 4: return std::min(high, (long long)rnd.next(0, 20));
+    default: return uniform(0, high);
+  }
+}
+
 // The largest N whose total stays within `target`; the total is strictly
 // increasing in N, as every unit adds at least 1.
 long long largestWithin(Test t, long long target) {
@@ -166,12 +190,39 @@ Test limit(long long slack) {
   quitf(_fail, "no test with total %lld in %d draws", target, attempts);
 }
 
+// mode=wide: a test of kinds drawn at random.
+Test anyKind() {
+  Test t{};
+  t.k = 1 + anyUpTo(LLONG_MAX - 1);
+  long long q = anyUpTo(LLONG_MAX / t.k);
+  long long r = anyUpTo(std::min(t.k - 1, LLONG_MAX - q * t.k));
+  t.n = q * t.k + r;
+  t.d = anyUpTo(LLONG_MAX / t.k);
+  long long kd = t.k * t.d;
+  // r * D <= K * D fits as r < K.
+  long long tie = rnd.next(0, 1) ? kd : r * t.d;
+  switch (rnd.next(0, 2)) {
+    case 0: t.c = anyUpTo(LLONG_MAX); break;
+    case 1: t.c = tie; break;
+    default: t.c = tie == 0 ? 1 : tie == LLONG_MAX ? tie - 1 : tie + (rnd.next(0, 1) ? 1 : -1);
+  }
+  if (rnd.next(0, 7) == 0) {
+    t.n = largestWithin(t, LLONG_MAX - anyUpTo(3));
+  } else if (!fits(t)) {
+    // The last group costs at most G, so (q + 1) * G <= 2^63 - 1 - N fits.
+    long long gBound = largestPrice(t.n, q);
+    if (rnd.next(0, 1)) t.c = anyUpTo(gBound);
+    else t.d = anyUpTo(gBound / t.k);
+  }
+  return t;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
-  std::string mode = options.choice("mode", {"random", "bits", "groups", "limit"}, "random");
+  std::string mode = options.choice("mode", {"random", "bits", "groups", "limit", "wide"}, "random");
   Test test{};
   if (mode == "random") {
     long long n = options.number("n", 0, LLONG_MAX, 40);
@@ -191,6 +242,12 @@ int main(int argc, char* argv[]) {
     std::string price = options.choice("price", {"fixed", "unit"}, "fixed");
     options.done();
     test = groups(q, k, rest, price);
+  } else if (mode == "wide") {
+    options.done();
+    // The first draw after seeding hardly depends on the last bytes of the
+    // command line, where the seed words wide-1, wide-2, ... differ: dropped.
+    rnd.next(2);
+    test = anyKind();
   } else {
     long long slack = options.number("slack", 0, LLONG_MAX, 0);
     options.done();

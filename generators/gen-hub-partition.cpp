@@ -20,7 +20,14 @@
 //                               joined to every vertex of the other n - side
 //                  mixed        any of these, on 1 .. n vertices, with its size
 //                               option drawn at random: for small random tests
-//   n=N          vertices, 1 .. 200000 (required); mixed: the most vertices
+//                  wide         any of these on 1 .. n vertices as mixed, but
+//                               one test in eight a single vertex and one in
+//                               eight a single edge; with no further edge, one,
+//                               as many as fit (the complete graph, where the
+//                               edge bound allows) or a random number, each
+//                               equally likely, and labels and order drawn too:
+//                               every kind of test the format admits, small
+//   n=N          vertices, 1 .. 200000 (required); mixed, wide: the most vertices
 //   window=W     random: 1 .. 200000, default n (a uniform tree); 1 makes a
 //                path, small values deep trees
 //   spine=S      caterpillar: 1 .. n, default n / 2
@@ -36,6 +43,8 @@
 //                and orientation; construction order written "parent child"
 //                (further edges last); or that order backwards, written
 //                "child parent"
+//   Mode wide draws the size option, extra, labels and order itself and
+//   takes none of them.
 //
 // The tree shapes with n = 1 print the single vertex "1 0". The whole graph has
 // at most min(n(n-1)/2, 400000) edges, the validator's bound; a command line
@@ -81,11 +90,11 @@ Shape readShape(const std::string& mode, int n, Options& options) {
   return shape;
 }
 
-// mode=mixed: any shape on 1 .. most vertices, with its size option drawn
-// from all that the vertex count allows.
-Shape drawShape(int most) {
+// Any shape on n vertices, with its size option drawn from all that the
+// vertex count allows.
+Shape drawShapeOn(int n) {
   Shape shape;
-  shape.n = rnd.next(1, most);
+  shape.n = n;
   shape.mode = shapes[size_t(rnd.next(shape.n == 1 ? 6 : 7))];
   if (shape.mode == "bipartite") {
     int widest = int(std::min<long long>(shape.n - 1, MAX_M / (shape.n - 1)));
@@ -94,6 +103,30 @@ Shape drawShape(int most) {
     shape.size = rnd.next(1, shape.n);
   }
   return shape;
+}
+
+// mode=mixed: any shape on 1 .. most vertices.
+Shape drawShape(int most) { return drawShapeOn(rnd.next(1, most)); }
+
+// mode=wide: as mixed, with the smallest graphs, one vertex and one edge,
+// far more likely.
+Shape drawWideShape(int most) {
+  // The first draw after seeding hardly depends on the last bytes of the
+  // command line, where the seed words wide-1, wide-2, ... differ: dropped.
+  rnd.next(2);
+  int kind = rnd.next(0, 7);
+  return drawShapeOn(kind == 0 || most == 1 ? 1 : kind == 1 || most == 2 ? 2 : rnd.next(3, most));
+}
+
+// How many further edges mode=wide adds, of the `room` that fit: none, one,
+// all or a random number, each equally likely.
+long long drawWideExtra(long long room) {
+  switch (rnd.next(0, 3)) {
+    case 0: return 0;
+    case 1: return std::min(room, 1LL);
+    case 2: return room;
+    default: return rnd.next(0LL, room);
+  }
 }
 
 // The edges of the shape, each "parent child" in construction numbers: a
@@ -158,18 +191,22 @@ int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
   std::string mode = options.choice(
-      "mode", {"path", "star", "random", "caterpillar", "broom", "spider", "bipartite", "mixed"}, "random");
+      "mode", {"path", "star", "random", "caterpillar", "broom", "spider", "bipartite", "mixed", "wide"}, "random");
+  const bool wide = mode == "wide";
   int n = int(options.number("n", 1, MAX_N));
-  long long extra = options.number("extra", 0, MAX_M, -1);  // -1: not given
-  std::string labels = options.choice("labels", {"shuffled", "natural"}, "shuffled");
-  std::string order = options.choice("order", {"shuffled", "natural", "reversed"}, "shuffled");
-  Shape shape = mode == "mixed" ? drawShape(n) : readShape(mode, n, options);
+  // Mode wide draws these three itself, further below.
+  long long extra = wide ? 0 : options.number("extra", 0, MAX_M, -1);  // -1: not given
+  std::string labels = wide ? "" : options.choice("labels", {"shuffled", "natural"}, "shuffled");
+  std::string order = wide ? "" : options.choice("order", {"shuffled", "natural", "reversed"}, "shuffled");
+  Shape shape = mode == "mixed" ? drawShape(n) : wide ? drawWideShape(n) : readShape(mode, n, options);
   options.done();
   n = shape.n;
 
   std::vector<Edge> edges = shapeEdges(shape);
   long long room = std::min(1LL * n * (n - 1) / 2, MAX_M) - (long long)edges.size();
-  if (mode == "mixed") {
+  if (wide) {
+    extra = drawWideExtra(room);
+  } else if (mode == "mixed") {
     extra = rnd.next(0LL, std::min(room, extra == -1 ? n : extra));
   } else if (extra == -1) {
     extra = 0;
@@ -178,6 +215,10 @@ int main(int argc, char* argv[]) {
           int(edges.size()));
   }
   addFurtherEdges(edges, n, extra);
+  if (wide) {
+    labels = rnd.next(0, 1) ? "shuffled" : "natural";
+    order = std::vector<std::string>{"shuffled", "natural", "reversed"}[size_t(rnd.next(0, 2))];
+  }
 
   std::vector<int> label(n);
   for (int i = 0; i < n; i++) label[i] = i + 1;

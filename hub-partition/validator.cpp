@@ -1,7 +1,7 @@
 // Hub partition validator. The canonical layout, as the connected graph
 // generator prints it:
 //
-//   n m                    1 <= n <= 200000, n - 1 <= m <= min(n(n-1)/2, 400000)
+//   n m                    1 <= n <= MAX_N, n - 1 <= m <= min(n(n-1)/2, MAX_M)
 //   m lines "a b"          1 <= a, b <= n
 //
 // The graph must be simple and connected: no edge joins a vertex to itself,
@@ -16,8 +16,8 @@
 #include <numeric>
 #include <vector>
 
-const long long MAX_N = 200000;
-const long long MAX_M = 400000;
+const validator::Bound MAX_N{"MAX_N", 200000};
+const validator::Bound MAX_M{"MAX_M", 400000};
 
 using validator::Input;
 
@@ -34,8 +34,13 @@ int main() {
   int n = static_cast<int>(in.integer("n", 1, MAX_N));
   in.space();
   // A connected graph needs n - 1 edges; a simple one has at most n(n-1)/2.
-  long long most = std::min(static_cast<long long>(n) * (n - 1) / 2, MAX_M);
-  int m = static_cast<int>(in.integer("m", n - 1, most));
+  Input::Place atM = in.place();
+  int m = static_cast<int>(in.integer("m", n - 1, MAX_M));
+  long long pairs = static_cast<long long>(n) * (n - 1) / 2;
+  if (m > pairs) {
+    Input::failAt(atM.line, atM.token,
+                  "m = " + std::to_string(m) + " is more than n(n-1)/2 = " + std::to_string(pairs));
+  }
   in.eoln();
 
   // Each edge as the pair (smaller end, larger end), its number, and where it

@@ -239,7 +239,7 @@ const int seeds = PACKAGE_SANITIZE ? 3 : 8;
 
 TEST(DetourPolylineGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
   const std::vector<std::vector<std::string>> commandLines = {
-      {}, {"mode=gap", "gap=5"}, {"mode=sum", "sum=2147483648"}};
+      {}, {"mode=gap", "gap=5"}, {"mode=sum", "sum=2147483648"}, {"mode=wide"}};
   for (const auto& args : commandLines) {
     RunResult first = generate(withSeed(args, "7"));
     ASSERT_TRUE(first.exitedCleanly()) << first.err;
@@ -281,12 +281,35 @@ TEST(DetourPolylineGenerator, SumModePlantsTheSum) {
   }
 }
 
+// The package run's wide tests (seed words wide-1, wide-2, ...) take each
+// value to its ends and meet every relation the format allows between them.
+TEST(DetourPolylineGenerator, WideModeReachesEveryKind) {
+  struct Kind {
+    const char* what;
+    bool (*holds)(const Pair&);
+  };
+  std::vector<Kind> wanted = {
+      {"b = 1", [](const Pair& p) { return p.b == 1; }},
+      {"a = 0 < b", [](const Pair& p) { return p.a == 0 && p.b > 1; }},
+      {"a = b", [](const Pair& p) { return p.a == p.b && p.a > 1; }},
+      {"b = a + 1", [](const Pair& p) { return p.b == p.a + 1 && p.a > 1; }},
+      {"a = 2^30 - 1", [](const Pair& p) { return p.a == INT_MAX / 2; }},
+      {"b = 2^31 - 1", [](const Pair& p) { return p.b == INT_MAX; }},
+  };
+  for (int seed = 1; seed <= 60 && !wanted.empty(); seed++) {
+    Pair p = generated({"mode=wide", "wide-" + std::to_string(seed)});
+    std::erase_if(wanted, [&](const Kind& kind) { return kind.holds(p); });
+  }
+  EXPECT_TRUE(wanted.empty()) << "never drawn: " << wanted.front().what;
+}
+
 TEST(DetourPolylineGenerator, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> commandLines = {
       {"mode=circle"},
       {"bits=0"},
       {"bits=32"},
       {"mode=bits", "gap=3"},
+      {"mode=wide", "bits=3"},
       {"mode=gap"},
       {"mode=gap", "gap=-1"},
       {"mode=gap", "gap=2147483648"},

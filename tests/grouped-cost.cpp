@@ -183,7 +183,7 @@ const int seeds = PACKAGE_SANITIZE ? 4 : 12;
 
 TEST(GroupedCostGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
   const std::vector<std::vector<std::string>> commandLines = {
-      {}, {"mode=bits"}, {"mode=groups", "q=2147483648"}, {"mode=limit", "slack=3"}};
+      {}, {"mode=bits"}, {"mode=groups", "q=2147483648"}, {"mode=limit", "slack=3"}, {"mode=wide"}};
   for (const auto& args : commandLines) {
     RunResult first = generate(withSeed(args, "7"));
     ASSERT_TRUE(first.exitedCleanly()) << first.err;
@@ -263,6 +263,36 @@ TEST(GroupedCostGenerator, ReferenceMatchesExactTotalOnBitsTests) {
   }
 }
 
+// The package run's wide tests (seed words wide-1, wide-2, ...) take each
+// value to its ends, the total to 2^63 - 1, and the prices to their ties.
+TEST(GroupedCostGenerator, WideModeReachesEveryKind) {
+  struct Kind {
+    const char* what;
+    bool (*holds)(const Values&);
+  };
+  std::vector<Kind> wanted = {
+      {"N = 0", [](const Values& t) { return t.n == 0; }},
+      {"N = 2^63 - 1", [](const Values& t) { return t.n == largest; }},
+      {"K = 1", [](const Values& t) { return t.k == 1; }},
+      {"K = 2^63 - 1", [](const Values& t) { return t.k == largest; }},
+      {"no rest, N > 0", [](const Values& t) { return t.n > 0 && t.n % t.k == 0; }},
+      {"the longest rest", [](const Values& t) { return t.k > 1 && t.n % t.k == t.k - 1; }},
+      {"C = 0", [](const Values& t) { return t.c == 0; }},
+      {"D = 0", [](const Values& t) { return t.d == 0; }},
+      {"C = 2^63 - 1", [](const Values& t) { return t.c == largest; }},
+      {"C = K * D > 0", [](const Values& t) { return t.c > 0 && wide(t.k) * t.d == t.c; }},
+      {"C = r * D > 0", [](const Values& t) { return t.c > 0 && wide(t.n % t.k) * t.d == t.c; }},
+      {"K * D = 2^63 - 1", [](const Values& t) { return wide(t.k) * t.d == largest; }},
+      {"the total 2^63 - 1", [](const Values& t) { return exactTotal(t) == largest; }},
+  };
+  for (int seed = 1; seed <= 120 && !wanted.empty(); seed++) {
+    Values t = generated({"mode=wide", "wide-" + std::to_string(seed)});
+    EXPECT_LE(exactTotal(t), largest);
+    std::erase_if(wanted, [&](const Kind& kind) { return kind.holds(t); });
+  }
+  EXPECT_TRUE(wanted.empty()) << "never drawn: " << wanted.front().what;
+}
+
 TEST(GroupedCostGenerator, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> commandLines = {
       {"mode=square"},
@@ -275,6 +305,7 @@ TEST(GroupedCostGenerator, RefusesBadCommandLines) {
       {"mode=bits", "bits=0"},
       {"mode=bits", "bits=64"},
       {"mode=bits", "n=5"},
+      {"mode=wide", "bits=5"},
       {"mode=groups"},
       {"mode=groups", "q=-1"},
       {"mode=groups", "q=5", "rest=middle"},

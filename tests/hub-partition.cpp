@@ -406,7 +406,7 @@ TEST(HubPartitionGenerator, SameCommandLineSameTestAnotherSeedAnotherTest) {
       "mode=random n=50",         "mode=path n=50",         "mode=star n=50",
       "mode=caterpillar n=50",    "mode=broom n=50",        "mode=spider n=50 leg=3",
       "mode=bipartite n=20",      "mode=random n=50 extra=40 labels=natural order=natural",
-      "mode=mixed n=50",
+      "mode=mixed n=50",          "mode=wide n=50",
   };
   for (const char* line : lines) {
     std::string test = generated(line);
@@ -506,6 +506,35 @@ TEST(HubPartitionGenerator, TestsPassTheValidator) {
   }
 }
 
+// The package run's wide tests (seed words wide-1, wide-2, ...): valid, no
+// larger than asked, and of every kind from a single vertex to a complete
+// graph.
+TEST(HubPartitionGenerator, WideModeReachesEveryKind) {
+  struct Kind {
+    const char* what;
+    bool (*holds)(int n, long long m);
+  };
+  std::vector<Kind> wanted = {
+      {"a single vertex", [](int n, long long) { return n == 1; }},
+      {"a single edge", [](int n, long long) { return n == 2; }},
+      {"the most vertices", [](int n, long long) { return n == 8; }},
+      {"a tree", [](int n, long long m) { return n >= 4 && m == n - 1; }},
+      {"a complete graph", [](int n, long long m) { return n >= 4 && m == n * (n - 1) / 2; }},
+      {"neither", [](int n, long long m) { return m > n && m < n * (n - 1) / 2; }},
+  };
+  for (int seed = 1; seed <= 40; seed++) {
+    std::string line = "mode=wide n=8 wide-" + std::to_string(seed);
+    std::string test = generated(line);
+    package::RunResult valid = package::runProgram("hub-partition-validator", test);
+    ASSERT_TRUE(valid.exitCode == 0 && valid.err.empty()) << line << ": " << valid.err;
+    Graph graph = parsed(test);
+    EXPECT_LE(graph.n, 8) << line;
+    long long m = static_cast<long long>(graph.edges.size());
+    std::erase_if(wanted, [&](const Kind& kind) { return kind.holds(graph.n, m); });
+  }
+  EXPECT_TRUE(wanted.empty()) << "never drawn: " << wanted.front().what;
+}
+
 TEST(HubPartitionGenerator, RefusesBadCommandLines) {
   const char* const lines[] = {
       "",                                    // n is required
@@ -519,6 +548,8 @@ TEST(HubPartitionGenerator, RefusesBadCommandLines) {
       "mode=path n=5 window=2",              // another mode's option
       "mode=star n=5 leg=2",                 // another mode's option
       "mode=mixed n=5 side=2",               // mixed draws its own sizes
+      "mode=wide n=5 extra=2",               // wide draws its own further edges
+      "mode=wide n=5 order=natural",         // and its own order
       "mode=random n=5 window=0",            // empty window
       "mode=caterpillar n=5 spine=6",        // spine longer than the graph
       "mode=broom n=5 handle=0",             // no handle

@@ -82,7 +82,7 @@ long long residue(long long n, long long m) { return ((n % m) + m) % m; }
 const int seeds = PACKAGE_SANITIZE ? 3 : 8;
 
 TEST(TowerGameGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
-  const std::vector<std::vector<std::string>> commandLines = {{}, {"mode=bits"}, {"mod=4", "rest=3"}};
+  const std::vector<std::vector<std::string>> commandLines = {{}, {"mode=bits"}, {"mode=wide"}, {"mod=4", "rest=3"}};
   for (const auto& args : commandLines) {
     RunResult first = generate(withSeed(args, "7"));
     ASSERT_TRUE(first.exitedCleanly()) << first.err;
@@ -105,6 +105,7 @@ TEST(TowerGameGenerator, KeepsToRangeAndResidue) {
       {{"mode=bits", "bits=0"}, -1, 0, 1, 0},
       {{"mode=bits", "bits=15", "mod=3", "rest=1"}, -32768, 32767, 3, 1},
       {{"mode=bits", "mod=2147483648", "rest=5"}, INT_MIN, INT_MAX, 2147483648LL, 5},
+      {{"mode=wide", "mod=4", "rest=2"}, INT_MIN, INT_MAX, 4, 2},
   };
   for (const auto& c : cases) {
     for (int seed = 1; seed <= seeds; seed++) {
@@ -128,6 +129,17 @@ TEST(TowerGameGenerator, BitsModeReachesSmallAndLargeMagnitudes) {
   EXPECT_GT(large, 0);
 }
 
+// The package run's wide tests (seed words wide-1, wide-2, ...) take both
+// ends of the range, zero and small values of either sign.
+TEST(TowerGameGenerator, WideModeReachesEveryKind) {
+  std::vector<long long> wanted = {INT_MIN, INT_MAX, 0, -1, 1};
+  for (int seed = 1; seed <= 60 && !wanted.empty(); seed++) {
+    long long n = generated({"mode=wide", "wide-" + std::to_string(seed)});
+    std::erase(wanted, n);
+  }
+  EXPECT_TRUE(wanted.empty()) << "never drawn: " << wanted.front();
+}
+
 TEST(TowerGameGenerator, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> commandLines = {
       {"mode=line"},
@@ -135,6 +147,7 @@ TEST(TowerGameGenerator, RefusesBadCommandLines) {
       {"low=5", "high=4"},
       {"mode=bits", "bits=32"},
       {"mode=bits", "low=3"},
+      {"mode=wide", "bits=3"},
       {"mod=0"},
       {"mod=4", "rest=4"},
       {"mod=4", "rest=-1"},

@@ -1,7 +1,7 @@
 // Convex position witness validator. The canonical layout:
 //
-//   n                      3 <= n <= 100010
-//   n lines "x y"          |x|, |y| <= 10^9
+//   n                      MIN_N <= n <= MAX_N
+//   n lines "x y"          |x|, |y| <= MAX_COORDINATE
 //
 // The lower bound on n guarantees a third hull corner for the "2" answer; the
 // upper one is the size of the reference's fixed tables. With coordinates up
@@ -11,12 +11,13 @@
 // that repeats another is a valid answer.
 #include "validator.h"
 
-const int MAX_N = 100010;
-const long long MAX_COORDINATE = 1000000000;
+const validator::Bound MIN_N{"MIN_N", 3};
+const validator::Bound MAX_N{"MAX_N", 100010};
+const validator::Bound MAX_COORDINATE{"MAX_COORDINATE", 1000000000};
 
 int main() {
   validator::Input in;
-  int n = static_cast<int>(in.integer("n", 3, MAX_N));
+  int n = static_cast<int>(in.integer("n", MIN_N, MAX_N));
   in.eoln();
   for (int i = 0; i < n; i++) {
     in.integer("x", -MAX_COORDINATE, MAX_COORDINATE);

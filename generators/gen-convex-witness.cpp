@@ -35,6 +35,14 @@
 //   mix     one of the modes above, chosen by the seed, with n drawn from
 //           3 .. N, `extra` drawn to suit the mode and, for random, a range
 //           drawn from 1 .. 10^9 (for small random tests)
+//   wide    small tests of every kind the validator admits (only n, the
+//           most points, default 12): 3 .. n points, now and then up to 60,
+//           in one of the modes above or all in one place or in two or three
+//           places, over a square of any size; then, each at random, points
+//           made copies of others, points moved onto a segment between two
+//           others, the whole set turned by a symmetry of the square, and
+//           moved to touch the sides of the largest square (coordinates
+//           -10^9 and 10^9)
 //
 // The corners come from a convex lattice polygon whose edges are distinct
 // primitive vectors sorted by angle (no two parallel, so every vertex is a
@@ -369,14 +377,106 @@ std::vector<Point> make(const std::string& mode, int n, int extra, long long spr
   return withRepeats(n, extra);
 }
 
+// Every point one of `places` random points of the square.
+std::vector<Point> fewPlaces(int n, int places) {
+  std::vector<Point> pool = randomPoints(places), points;
+  for (int i = 0; i < n; i++) points.push_back(pool[rnd.next(places)]);
+  return points;
+}
+
+// Decorations of a wide test, each at random; n stays as it is.
+void decorate(std::vector<Point>& points) {
+  int n = (int)points.size();
+  if (rnd.next(4) == 0) {
+    // Copies of other points.
+    for (int k = rnd.next(1, std::max(1, n / 3)); k > 0; k--) {
+      Point copied = points[rnd.next(n)];
+      points[rnd.next(n)] = copied;
+    }
+  }
+  if (rnd.next(4) == 0) {
+    // Lattice points strictly between two others, where there are any.
+    for (int k = rnd.next(1, std::max(1, n / 3)); k > 0; k--) {
+      Point a = points[rnd.next(n)], b = points[rnd.next(n)];
+      long long g = std::gcd(b.first - a.first, b.second - a.second);
+      if (g < 2) continue;
+      long long t = rnd.next(1LL, g - 1);
+      Point between = {a.first + t * ((b.first - a.first) / g), a.second + t * ((b.second - a.second) / g)};
+      points[rnd.next(n)] = between;
+    }
+  }
+  if (rnd.next(2) == 0) {
+    int symmetry = rnd.next(8);
+    for (Point& p : points) p = turn(p, symmetry);
+  }
+  if (rnd.next(2) == 0) {
+    // Against a side of the largest square, or two.
+    long long minX = points[0].first, maxX = minX, minY = points[0].second, maxY = minY;
+    for (const Point& p : points) {
+      minX = std::min(minX, p.first), maxX = std::max(maxX, p.first);
+      minY = std::min(minY, p.second), maxY = std::max(maxY, p.second);
+    }
+    long long shiftsX[] = {0, -MAX_RANGE - minX, MAX_RANGE - maxX}, shiftsY[] = {0, -MAX_RANGE - minY, MAX_RANGE - maxY};
+    long long dx = shiftsX[rnd.next(3)], dy = shiftsY[rnd.next(3)];
+    for (Point& p : points) p = {p.first + dx, p.second + dy};
+  }
+}
+
+std::vector<Point> wide(int most) {
+  // The first draw after seeding hardly depends on the last character of
+  // the command line, where the seed words wide-1, wide-2, ... differ:
+  // it is skipped.
+  rnd.next(2);
+  int n = rnd.next(4) == 0 ? rnd.next(3, std::max(most, 60)) : rnd.next(3, most);
+  const long long ranges[] = {1, 2, 3, 10, 1000, 1000000, MAX_RANGE};
+  range = ranges[rnd.next(7)];
+  // Every point a corner: convex twice as often as the others.
+  const char* modes[] = {"random", "convex", "convex", "inside", "edge", "repeat", "line", "sliver", "far", "one", "few"};
+  std::string mode = modes[rnd.next(11)];
+  // Corners of a polygon need room; so do n points on a line.
+  bool polygon = mode == "convex" || mode == "inside" || mode == "edge" || mode == "repeat" || mode == "sliver";
+  if (polygon) range = std::max(range, 1000LL);
+  if (mode == "line") range = std::max(range, (long long)n);
+  if ((mode == "inside" || mode == "edge" || mode == "repeat") && n == 3) n = 4;
+  std::vector<Point> points;
+  if (mode == "one") points = fewPlaces(n, 1);
+  else if (mode == "few") points = fewPlaces(n, rnd.next(2, 3));
+  // A polygon of few corners has few lattice points that inside draws: as
+  // many inner points as corners at most.
+  else if (mode == "inside") points = make(mode, n, rnd.next(1, std::max(1, (n - 3) / 2)), 0);
+  else if (mode == "edge" || mode == "repeat") points = make(mode, n, rnd.next(1, n - 3), 0);
+  else if (mode == "sliver") points = make(mode, n, rnd.next(0, n - 3), 0);
+  else points = make(mode, n, 0, rnd.next(0, 3));
+  decorate(points);
+  range = MAX_RANGE;  // the decorations may move the points anywhere in it
+  return points;
+}
+
+// Prints the points in random order; every one in the square of `range`.
+void print(std::vector<Point> points) {
+  shuffle(points.begin(), points.end());
+  std::string out = std::to_string(points.size()) + "\n";
+  for (const Point& p : points) {
+    ensure(inBox(p));
+    out += std::to_string(p.first) + " " + std::to_string(p.second) + "\n";
+  }
+  std::fputs(out.c_str(), stdout);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
   std::string mode = options.choice(
-      "mode", {"random", "convex", "inside", "edge", "repeat", "line", "sliver", "far", "mix"}, "");
+      "mode", {"random", "convex", "inside", "edge", "repeat", "line", "sliver", "far", "mix", "wide"}, "");
   if (mode.empty()) quitf(_fail, "option mode=... is required");
+  if (mode == "wide") {
+    int most = (int)options.number("n", 3, MAX_N, 12);
+    options.done();
+    print(wide(most));
+    return 0;
+  }
   int n = (int)options.number("n", 3, MAX_N);
   range = options.number("range", 1, MAX_RANGE, MAX_RANGE);
   int extra = (int)options.number("extra", 0, MAX_N, mode == "sliver" ? 0 : 1);
@@ -399,11 +499,5 @@ int main(int argc, char* argv[]) {
 
   std::vector<Point> points = make(mode, n, extra, spread);
   ensure((int)points.size() == n);
-  shuffle(points.begin(), points.end());
-  std::string out = std::to_string(n) + "\n";
-  for (const Point& p : points) {
-    ensure(inBox(p));
-    out += std::to_string(p.first) + " " + std::to_string(p.second) + "\n";
-  }
-  std::fputs(out.c_str(), stdout);
+  print(points);
 }

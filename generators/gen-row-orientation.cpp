@@ -39,6 +39,14 @@
 //                            (planted) and any break that applies (planted,
 //                            chain), left out where the table has no place
 //                            for it: many kinds of small tests from one line
+//   mode=wide                small tests of every kind the validator admits
+//                            (no other option): up to 8 rows of up to 8
+//                            values, one row, one column, now and then the
+//                            most rows (1003) or rows of up to 2000
+//                            values; a mode as in mixed (random with a pool
+//                            of 1..n+2 values); the pool's values one run of
+//                            consecutive ones, or spread over the whole int
+//                            range, INT_MIN and INT_MAX among them in many
 //   low=L, step=S            pool value k (0 <= k < K) is printed as L + k * S
 //                            (defaults 1 and 1); the largest must fit in int.
 //                            The chain draws from a pool of n * m values.
@@ -279,16 +287,75 @@ void printedLinks() {
       for (int& c : linkColumns[r]) c = mirror(c);
 }
 
-void print(long long low, long long step) {
+// Prints the table, pool value k as value(k).
+template <typename Value>
+void print(Value value) {
   std::string text = std::to_string(n) + " " + std::to_string(m) + "\n";
   for (const auto& row : table) {
     for (int c = 0; c < m; c++) {
       if (c > 0) text += ' ';
-      text += std::to_string(low + row[c] * step);
+      text += std::to_string(value(row[c]));
     }
     text += '\n';
   }
   std::fputs(text.c_str(), stdout);
+}
+
+// The values of a wide test's pool of `size`: consecutive ones from a small
+// start, or distinct ones anywhere in the int range, perhaps with both
+// extremes at random places.
+std::vector<long long> widePool(long long size) {
+  std::vector<long long> pool;
+  int kind = rnd.next(3);
+  if (kind == 0) {
+    long long low = rnd.next(-3, 3);
+    for (long long k = 0; k < size; k++) pool.push_back(low + k);
+    return pool;
+  }
+  std::map<long long, bool> taken;
+  if (kind == 2) {
+    for (long long extreme : {static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)})
+      if (static_cast<long long>(pool.size()) < size) pool.push_back(extreme), taken[extreme] = true;
+  }
+  while (static_cast<long long>(pool.size()) < size) {
+    long long x = rnd.next(static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+    if (!taken[x]) pool.push_back(x);
+    taken[x] = true;
+  }
+  shuffle(pool.begin(), pool.end());
+  return pool;
+}
+
+// mode=wide: sizes, mode, pool and break drawn from the seed.
+void wideTest() {
+  // The first draw after seeding hardly depends on the last character of
+  // the command line, where the seed words wide-1, wide-2, ... differ:
+  // it is skipped.
+  rnd.next(2);
+  int shape = rnd.next(16);
+  n = rnd.next(1, 8), m = rnd.next(1, 8);
+  if (shape < 2) n = 1;
+  if (shape >= 2 && shape < 4) m = 1;
+  if (shape == 4) n = static_cast<int>(MAX_ROWS), m = rnd.next(1, 3);
+  if (shape == 5) n = rnd.next(1, 3), m = rnd.next(100, 2000);
+  const char* const modes[] = {"random", "planted", "chain"};
+  std::string mode = modes[rnd.next(3)];
+  const char* const breaks[] = {"none", "column", "pair", "ends", "cycle"};
+  std::string broken = "none";
+  long long values = static_cast<long long>(n) * m;  // chain
+  if (mode == "random") values = rnd.next(1, n + 2);
+  if (mode == "planted") values = rnd.next(n, n + 3), broken = breaks[rnd.next(4)];
+  if (mode == "chain") broken = breaks[rnd.next(5)];
+
+  if (mode == "random") randomTable(values);
+  if (mode == "planted") plantedTable(values);
+  if (mode == "chain") {
+    chainTable();
+    printedLinks();
+  }
+  breakTable(broken);  // where the table has no place for it, it stays as it is
+  std::vector<long long> pool = widePool(values);
+  print([&](long long k) { return pool[static_cast<size_t>(k)]; });
 }
 
 // mode=mixed: a mode, its pool and its break drawn from the seed.
@@ -307,7 +374,12 @@ void drawMixed(std::string& mode, long long& values, std::string& broken) {
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
-  std::string mode = options.choice("mode", {"random", "planted", "chain", "mixed"}, "random");
+  std::string mode = options.choice("mode", {"random", "planted", "chain", "mixed", "wide"}, "random");
+  if (mode == "wide") {
+    options.done();
+    wideTest();
+    return 0;
+  }
   n = static_cast<int>(options.number("n", 1, MAX_ROWS));
   m = static_cast<int>(options.number("m", 1, MAX_VALUES));
   if (static_cast<long long>(n) * m > MAX_VALUES) quitf(_fail, "n * m = %lld exceeds %lld", 1LL * n * m, MAX_VALUES);
@@ -341,5 +413,5 @@ int main(int argc, char* argv[]) {
   // A mixed test whose table has no place for its break stays solvable.
   if (!breakTable(broken) && !mixed)
     quitf(_fail, "break=%s: this table has no place for it (see the options)", broken.c_str());
-  print(low, step);
+  print([&](long long k) { return low + k * step; });
 }

@@ -3,7 +3,7 @@
 //   gen-swap-outcomes mode=MODE [n=N] [letters=K] [spread=S] [a=A ... z=Z] [seed words...]
 //
 // Options:
-//   mode     random | letters | tally (default letters)
+//   mode     random | letters | tally | wide (default letters)
 //   n        the word's length, 1 to 1,000,000 (random, letters); in
 //            mode=random the longest length to pick
 //   letters  how many different letters, 1 to 26 (letters: default the
@@ -23,12 +23,22 @@
 //            power of two equally likely (1, 2..3, 4..7, ... up to n), so most
 //            words are short but some are long enough for 32-bit counts to
 //            wrap; each position draws one of `letters` random letters
+//   wide     small tests of every kind the validator admits (no other
+//            option): one or two letters, short words, words of a few
+//            hundred letters, and now and then a long one up to the longest
+//            (2^31 pairs of different letters and more); over one letter,
+//            a few, all 26 or a random choice, with 'a' and 'z' in many;
+//            each letter once before any repeats, letters at random, one
+//            letter nearly everywhere, or the alphabet's letters in turn
+//            (up to 26 letters all different but one pair)
 //
 // The test is printed in the canonical layout: the word and "\n".
 #include "options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -83,6 +93,57 @@ std::string lettersWord(Options& options) {
   return word;
 }
 
+// The length of a wide test: mostly short, now and then long.
+int wideLength() {
+  int kind = rnd.next(64);
+  if (kind == 0) return maxLength;
+  if (kind == 1) return rnd.next(46342, maxLength);  // beyond 32-bit pair counts
+  if (kind < 8) return rnd.next(1, 2);
+  if (kind < 24) return rnd.next(27, 300);
+  return rnd.next(1, 30);
+}
+
+std::string wideWord(Options& options) {
+  options.done();
+  // The first draw after seeding hardly depends on the last character of
+  // the command line, where the seed words wide-1, wide-2, ... differ:
+  // it is skipped.
+  rnd.next(2);
+  int n = wideLength();
+  // The letters: one, a few, all 26, or a random choice; 'a' and 'z' first
+  // in many tests.
+  std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+  shuffle(alphabet.begin(), alphabet.end());
+  if (rnd.next(2)) {
+    std::swap(alphabet[0], alphabet[alphabet.find('a')]);
+    std::swap(alphabet[1], alphabet[alphabet.find('z')]);
+  }
+  int sizes[] = {1, 2, rnd.next(3, 5), 26, rnd.next(1, 26)};
+  std::string letters = alphabet.substr(0, static_cast<size_t>(sizes[rnd.next(5)]));
+  int count = static_cast<int>(letters.size());
+
+  std::string word(static_cast<size_t>(n), ' ');
+  switch (rnd.next(4)) {
+    case 0:  // each letter once as far as they go, the rest at random
+      for (int i = 0; i < n; i++) word[i] = i < count ? letters[i] : letters[rnd.next(count)];
+      break;
+    case 1:  // at random
+      for (char& c : word) c = letters[rnd.next(count)];
+      break;
+    case 2: {  // one letter nearly everywhere
+      int other = rnd.next(0, std::min(n, 3));
+      for (char& c : word) c = letters[0];
+      for (int i = 0; i < other; i++) word[rnd.next(n)] = letters[rnd.next(count)];
+      break;
+    }
+    default:  // the alphabet's letters in turn; up to 26, one made equal to the first
+      for (int i = 0; i < n; i++) word[i] = alphabet[i % 26];
+      if (n >= 2 && n <= 26) word[rnd.next(1, n - 1)] = word[0];
+  }
+  shuffle(word.begin(), word.end());
+  return word;
+}
+
 std::string tallyWord(Options& options) {
   std::string word;
   for (char c = 'a'; c <= 'z'; c++) {
@@ -102,8 +163,11 @@ std::string tallyWord(Options& options) {
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
-  std::string mode = options.choice("mode", {"random", "letters", "tally"}, "letters");
-  std::string word = mode == "random" ? randomWord(options) : mode == "letters" ? lettersWord(options) : tallyWord(options);
+  std::string mode = options.choice("mode", {"random", "letters", "tally", "wide"}, "letters");
+  std::string word = mode == "random"    ? randomWord(options)
+                     : mode == "letters" ? lettersWord(options)
+                     : mode == "wide"    ? wideWord(options)
+                                         : tallyWord(options);
   std::printf("%s\n", word.c_str());
   return 0;
 }

@@ -1,7 +1,7 @@
 // Row orientation validator. The canonical layout:
 //
-//   n m                    1 <= n <= 1003, m >= 1, n * m <= 100000
-//   n lines of m values    each value in the signed 32-bit range
+//   n m                    1 <= n <= MAX_ROWS, m >= 1, n * m <= MAX_VALUES
+//   n lines of m values    each value in [INT_MIN, INT_MAX]
 //
 // The row count is bounded by the fixed per-row arrays of the hash container
 // solution, and a row of length 0 would be indexed outside itself there. The
@@ -15,22 +15,22 @@
 // takes about 0.2 s at 100000 values.
 #include "validator.h"
 
-#include <climits>
-
-const int MAX_ROWS = 1003;
-const long long MAX_VALUES = 100000;
+const validator::Bound MAX_ROWS{"MAX_ROWS", 1003};
+const validator::Bound MAX_VALUES{"MAX_VALUES", 100000};
 
 int main() {
   validator::Input in;
   int n = static_cast<int>(in.integer("n", 1, MAX_ROWS));
   in.space();
-  int m = static_cast<int>(in.integer("m", 1, MAX_VALUES / n));  // n * m <= MAX_VALUES
+  // m alone is bounded by n * m <= MAX_VALUES with n >= 1.
+  int m = static_cast<int>(in.integer("m", 1, MAX_VALUES));
+  in.atMost("n * m", static_cast<long long>(n) * m, MAX_VALUES);
   in.eoln();
   // One row per line, all of length m: a short or long line is a wrong count.
   for (int r = 0; r < n; r++) {
     for (int c = 0; c < m; c++) {
       if (c > 0) in.space();
-      in.integer("a table value", INT_MIN, INT_MAX);
+      in.integer("a table value", validator::intMin, validator::intMax);
     }
     in.eoln();
   }

@@ -451,7 +451,7 @@ std::vector<Point> nonCorners(const std::vector<Point>& points) {
 TEST(ConvexWitnessGenerator, SameCommandLineSameTestAndSeedWordsVary) {
   for (const char* line : {"mode=random n=50", "mode=convex n=40", "mode=inside n=30 extra=3", "mode=edge n=20 extra=5",
                            "mode=repeat n=20 extra=4", "mode=line n=30", "mode=sliver n=8 extra=0", "mode=far n=30",
-                           "mode=mix n=8"}) {
+                           "mode=mix n=8", "mode=wide", "mode=wide n=40"}) {
     std::string test = generatedTest(std::string(line) + " 1");
     EXPECT_EQ(generatedTest(std::string(line) + " 1"), test) << line;
     EXPECT_NE(generatedTest(std::string(line) + " 2"), test) << line;
@@ -575,12 +575,62 @@ TEST(ConvexWitnessGenerator, ValidatorAcceptsEveryMode) {
   }
 }
 
+// The validator's lines on a valid test: the extreme the test takes against
+// each named bound, by name ("-MAX_COORDINATE" for the lower one).
+std::map<std::string, long long> boundsReached(const std::string& test) {
+  auto verdict = package::runProgram("convex-witness-validator", test);
+  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
+  std::map<std::string, long long> reached;
+  std::istringstream lines(verdict.out);
+  std::string side, name;
+  long long bound = 0, extreme = 0;
+  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
+  return reached;
+}
+
+// The wide tests of the package run (seed words wide-1, wide-2, ...): every
+// one valid, and between them three points, more than the default twelve,
+// every point a corner, repeated points, points on a hull edge, all points
+// in one place or on one line, and coordinates -10^9 and 10^9.
+TEST(ConvexWitnessGenerator, WideTestsReachEveryKindOfValidTest) {
+  int allCorners = 0, repeated = 0, onEdge = 0, onePlace = 0, inLine = 0, many = 0;
+  long long fewest = 100010, lowest = 0, highest = 0;
+  for (int seed = 1; seed <= 200; seed++) {
+    std::string test = generatedTest("mode=wide wide-" + std::to_string(seed));
+    auto reached = boundsReached(test);
+    fewest = std::min(fewest, reached["MIN_N"]);
+    lowest = std::min(lowest, reached["-MAX_COORDINATE"]);
+    highest = std::max(highest, reached["MAX_COORDINATE"]);
+    std::vector<Point> points = pointsOf(test);
+    std::vector<Point> h = hull(points);
+    std::set<Point> distinct(points.begin(), points.end());
+    many += points.size() > 12;
+    allCorners += nonCorners(points).empty();
+    repeated += distinct.size() < points.size();
+    onePlace += distinct.size() == 1;
+    inLine += distinct.size() >= 3 && h.size() == 2;
+    if (h.size() >= 3) {
+      for (const Point& p : distinct) onEdge += side(h, p) == 0 && !cornerSet(points).count(p);
+    }
+  }
+  EXPECT_EQ(fewest, 3);
+  EXPECT_EQ(lowest, -1000000000);
+  EXPECT_EQ(highest, 1000000000);
+  EXPECT_GT(many, 20);
+  EXPECT_GT(allCorners, 15);
+  EXPECT_GT(repeated, 40);
+  EXPECT_GT(onEdge, 10);
+  EXPECT_GT(onePlace, 5);
+  EXPECT_GT(inLine, 5);
+}
+
 TEST(ConvexWitnessGenerator, RefusesBadCommandLines) {
   for (const char* line : {"", "n=10", "mode=cube n=10", "mode=convex", "mode=convex n=2", "mode=convex n=100011",
                            "mode=convex n=10 range=0", "mode=convex n=10 range=1000000001", "mode=convex n=10 colour=red",
                            "mode=convex n=ten", "mode=convex n=10 n=11", "mode=inside n=10 extra=8",
                            "mode=edge n=4 extra=-1", "mode=far n=10 spread=-1", "mode=convex n=1000 range=10",
-                           "mode=edge n=100 range=20", "mode=line n=10 range=2", "mode=sliver n=10 range=999"}) {
+                           "mode=edge n=100 range=20", "mode=line n=10 range=2", "mode=sliver n=10 range=999",
+                           "mode=wide n=2", "mode=wide n=10 range=5"}) {
     auto result = generate(line);
     EXPECT_EQ(result.exitCode, 3) << line;
     EXPECT_EQ(result.out, "") << line;

@@ -281,6 +281,7 @@ TEST(GridDownscalingGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
       {"mode=blowup", "n=40", "m=60", "chars=3"},
       {"mode=deviate", "n=40", "m=60", "h=4", "w=6", "chars=2"},
       {"mode=random", "n=12", "m=12"},
+      {"mode=wide"},
   };
   for (const auto& line : lines) {
     std::string once = generate(line).out;
@@ -296,7 +297,7 @@ TEST(GridDownscalingGenerator, BlowupRepeatsEachCellOverItsBlock) {
     int n, m, h, w, chars;
   };
   const Shape shapes[] = {{1, 1, 1, 1, 2}, {1, 60, 1, 6, 2}, {60, 1, 4, 1, 3}, {36, 48, 6, 8, 3},
-                          {36, 48, 36, 48, 2}, {36, 48, 1, 1, 5}, {30, 30, 5, 5, 29}};
+                          {36, 48, 36, 48, 2}, {36, 48, 1, 1, 5}, {30, 30, 5, 5, 29}, {60, 60, 2, 2, 94}};
   for (const auto& s : shapes) {
     Grid grid = generatedGrid({"mode=blowup", "n=" + std::to_string(s.n), "m=" + std::to_string(s.m),
                                "h=" + std::to_string(s.h), "w=" + std::to_string(s.w),
@@ -304,12 +305,18 @@ TEST(GridDownscalingGenerator, BlowupRepeatsEachCellOverItsBlock) {
     ASSERT_EQ(int(grid.size()), s.n);
     ASSERT_EQ(int(grid[0].size()), s.m);
     EXPECT_TRUE(blowsUp(grid, s.h, s.w, exact)) << s.n << " x " << s.m;
-    // The cells come from the first `chars` of . X # a b ...; a small grid of
-    // 36 or more cells draws every one of three characters.
+    // The cells come from the first `chars` of . X # a b ... z and the other
+    // printable characters; a small grid of 36 or more cells draws every one
+    // of three characters, and one of 900 cells every one of all 94.
     std::string allowed = std::string(".X#abcdefghijklmnopqrstuvwxyz").substr(0, size_t(s.chars));
-    EXPECT_EQ(cellsOf(grid).find_first_not_of(allowed), std::string::npos) << cellsOf(grid);
+    if (s.chars <= 29) {
+      EXPECT_EQ(cellsOf(grid).find_first_not_of(allowed), std::string::npos) << cellsOf(grid);
+    }
     if (s.chars == 3 && (s.n / s.h) * (s.m / s.w) >= 36) {
       EXPECT_EQ(cellsOf(grid), "#.X");
+    }
+    if (s.chars == 94) {
+      EXPECT_EQ(cellsOf(grid).size(), 94u);
     }
   }
   // Without h and w the blocks are random divisors: some test has blocks.
@@ -386,6 +393,49 @@ TEST(GridDownscalingGenerator, TestsPassTheValidator) {
   }
 }
 
+// The validator's lines on a valid test: the extreme the test takes against
+// each named bound, by name.
+std::map<std::string, long long> boundsReached(const std::string& test) {
+  RunResult verdict = package::runProgram("grid-downscaling-validator", test);
+  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
+  std::map<std::string, long long> reached;
+  std::istringstream lines(verdict.out);
+  std::string side, name;
+  long long bound = 0, extreme = 0;
+  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
+  return reached;
+}
+
+// The wide tests of the package run (seed words wide-1, wide-2, ...): every
+// one valid, and between them one row, one column, a long side, grids that
+// reduce and grids that do not, grids of one character, and the first and
+// the last printable character.
+TEST(GridDownscalingGenerator, WideTestsReachEveryKindOfValidGrid) {
+  int oneRow = 0, oneColumn = 0, longSide = 0, reduced = 0, unreduced = 0, oneCharacter = 0;
+  long long lowest = 126, highest = 33;
+  for (int seed = 1; seed <= 200; seed++) {
+    Grid grid = generatedGrid({"mode=wide", "wide-" + std::to_string(seed)});
+    auto reached = boundsReached(inputText(grid));
+    lowest = std::min(lowest, reached["MIN_CELL_CODE"]);
+    highest = std::max(highest, reached["MAX_CELL_CODE"]);
+    size_t n = grid.size(), m = grid[0].size();
+    oneRow += n == 1;
+    oneColumn += m == 1;
+    longSide += std::max(n, m) >= 100;
+    Grid small = oracle(grid, exact);
+    (small.size() * small[0].size() < n * m ? reduced : unreduced)++;
+    oneCharacter += cellsOf(grid).size() == 1;
+  }
+  EXPECT_GT(oneRow, 10);
+  EXPECT_GT(oneColumn, 10);
+  EXPECT_GT(longSide, 2);
+  EXPECT_GT(reduced, 40);
+  EXPECT_GT(unreduced, 40);
+  EXPECT_GT(oneCharacter, 5);
+  EXPECT_EQ(lowest, 33);
+  EXPECT_EQ(highest, 126);
+}
+
 TEST(GridDownscalingGenerator, RefusesBadOptions) {
   const std::vector<std::string> lines[] = {
       {},
@@ -398,7 +448,7 @@ TEST(GridDownscalingGenerator, RefusesBadOptions) {
       {"n=6", "m=4", "h=0"},
       {"n=6", "m=4", "w=8"},
       {"n=6", "m=4", "chars=0"},
-      {"n=6", "m=4", "chars=30"},
+      {"n=6", "m=4", "chars=95"},
       {"n=six", "m=4"},
       {"n=6", "n=6", "m=4"},
       {"mode=stripes", "n=6", "m=4"},
@@ -406,6 +456,7 @@ TEST(GridDownscalingGenerator, RefusesBadOptions) {
       {"mode=blowup", "n=6", "m=4", "at=last"},
       {"mode=random", "n=6", "m=4", "h=2"},
       {"n=6", "m=4", "seed=1"},
+      {"mode=wide", "n=6"},
   };
   for (const auto& line : lines) {
     std::string shown;

@@ -591,6 +591,7 @@ TEST(RowOrientationGenerator, SameCommandLineSameTestAnotherSeedAnotherTest) {
       "mode=random n=6 m=5 values=4",       "mode=planted n=30 m=7",
       "mode=chain n=30 m=7",                "mode=chain n=30 m=7 break=cycle",
       "mode=planted n=30 m=7 break=column", "mode=mixed n=7 m=6 sizes=upto",
+      "mode=wide",
   };
   for (const char* line : lines) {
     std::string first = generatedText(line);
@@ -784,6 +785,57 @@ TEST(RowOrientationGenerator, MixedSmallTablesCoverBothVerdicts) {
   EXPECT_LT(solvable, tables * 4 / 5);
 }
 
+// The validator's lines on a valid test: the extreme the test takes against
+// each named bound, by name.
+std::map<std::string, long long> boundsReached(const std::string& test) {
+  package::RunResult verdict = package::runProgram("row-orientation-validator", test);
+  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
+  std::map<std::string, long long> reached;
+  std::istringstream lines(verdict.out);
+  std::string side, name;
+  long long bound = 0, extreme = 0;
+  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
+  return reached;
+}
+
+// The wide tests of the package run (seed words wide-1, wide-2, ...): every
+// one valid, and between them one row, one column, the most rows, rows of
+// hundreds of values, a value twice within one row, INT_MIN and INT_MAX,
+// and small tables of both verdicts.
+TEST(RowOrientationGenerator, WideTablesReachEveryKindOfValidTable) {
+  int oneRow = 0, oneColumn = 0, mostRows = 0, longRows = 0, repeatInRow = 0, solvable = 0, unsolvable = 0;
+  long long lowest = 0, highest = 0;
+  for (int seed = 1; seed <= 200; seed++) {
+    package::RunResult result = generate("mode=wide wide-" + std::to_string(seed));
+    ASSERT_TRUE(result.exitedCleanly()) << seed << ": " << result.err;
+    const std::string& text = result.out;
+    auto reached = boundsReached(text);  // and valid
+    lowest = std::min(lowest, reached["INT_MIN"]);
+    highest = std::max(highest, reached["INT_MAX"]);
+    Table table = parseTable(text);
+    oneRow += table.n == 1;
+    oneColumn += table.m == 1;
+    mostRows += table.n == 1003;
+    longRows += table.m >= 100;
+    for (const auto& row : table.rows) {
+      if (std::set<int>(row.begin(), row.end()).size() < row.size()) {
+        repeatInRow++;
+        break;
+      }
+    }
+    if (table.n <= 8) (oracle(table) == "No\n" ? unsolvable : solvable)++;
+  }
+  EXPECT_GT(oneRow, 10);
+  EXPECT_GT(oneColumn, 10);
+  EXPECT_GT(mostRows, 3);
+  EXPECT_GT(longRows, 3);
+  EXPECT_GT(repeatInRow, 20);
+  EXPECT_GT(solvable, 40);
+  EXPECT_GT(unsolvable, 40);
+  EXPECT_EQ(lowest, INT_MIN);
+  EXPECT_EQ(highest, INT_MAX);
+}
+
 TEST(RowOrientationGenerator, RefusesBadOptions) {
   const char* const lines[] = {
       "",                                         // n and m are required
@@ -810,6 +862,7 @@ TEST(RowOrientationGenerator, RefusesBadOptions) {
       "mode=chain n=1 m=6 break=cycle",           // and two rows
       "mode=planted n=2 m=4 break=column",        // three rows in a column need three rows
       "mode=planted n=5 m=4 values=1000000 break=ends",  // no value shared by two rows
+      "mode=wide n=5 m=5",                        // wide tests draw their own sizes
   };
   for (const char* line : lines) {
     EXPECT_TRUE(package::refusedAsFailure(generate(line))) << "'" << line << "'";

@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -276,6 +277,7 @@ TEST(SwapOutcomesGenerator, SameCommandLineSameTestOtherSeedOtherTest) {
       {"mode=letters", "n=50", "letters=5"},
       {"mode=tally", "a=20", "b=20"},
       {"mode=random", "n=1000"},
+      {"mode=wide"},
   };
   for (const auto& line : lines) {
     std::string once = generate(line).out;
@@ -354,6 +356,45 @@ TEST(SwapOutcomesGenerator, TestsPassTheValidator) {
   }
 }
 
+// The validator's lines on a valid test: the extreme the test takes against
+// each named bound, by name.
+std::map<std::string, long long> boundsReached(const std::string& test) {
+  RunResult verdict = package::runProgram("swap-outcomes-validator", test);
+  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
+  std::map<std::string, long long> reached;
+  std::istringstream lines(verdict.out);
+  std::string side, name;
+  long long bound = 0, extreme = 0;
+  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
+  return reached;
+}
+
+// The wide tests of the package run (seed words wide-1, wide-2, ...): every
+// one valid, and between them words of one and two letters, words with no
+// repeated letter and with one letter only, 'a' and 'z', and long words up
+// to the longest, where 32-bit pair counts wrap.
+TEST(SwapOutcomesGenerator, WideWordsReachEveryKindOfValidWord) {
+  std::set<size_t> lengths;
+  int noRepeat = 0, oneLetter = 0, alphabetEnds = 0, wrapping = 0;
+  long long longest = 0;
+  for (int seed = 1; seed <= 200; seed++) {
+    std::string word = generatedWord({"mode=wide", "wide-" + std::to_string(seed)});
+    longest = std::max(longest, boundsReached(word + "\n")["MAX_LENGTH"]);
+    auto tally = tallyOf(word);
+    lengths.insert(word.size());
+    noRepeat += tally.size() == word.size() && word.size() > 1;
+    oneLetter += tally.size() == 1 && word.size() > 1;
+    alphabetEnds += tally.count('a') && tally.count('z');
+    wrapping += word.size() >= 66834;
+  }
+  EXPECT_TRUE(lengths.count(1) && lengths.count(2));
+  EXPECT_GT(noRepeat, 5);
+  EXPECT_GT(oneLetter, 5);
+  EXPECT_GT(alphabetEnds, 20);
+  EXPECT_GT(wrapping, 1);
+  EXPECT_EQ(longest, 1000000);
+}
+
 TEST(SwapOutcomesGenerator, RefusesBadOptions) {
   const std::vector<std::string> lines[] = {
       {},
@@ -373,6 +414,7 @@ TEST(SwapOutcomesGenerator, RefusesBadOptions) {
       {"mode=tally", "a=600000", "b=400001"},
       {"mode=tally", "a=2", "letters=2"},
       {"mode=tally", "A=2"},
+      {"mode=wide", "n=5"},
   };
   for (const auto& line : lines) {
     std::string shown;

@@ -1,8 +1,9 @@
 // Perimeter comparison: the reference and its three alternatives on one table
 // of hand-made tests, on differences built to straddle the two tolerances and
 // the rounding points of the double sums, on large perimeters summed in two
-// orders, and on random congruent pairs judged by an edge-vector oracle; and
-// the structures the test generator promises.
+// orders, and on random congruent pairs judged by an edge-vector oracle; the
+// validator's band around the tolerance; and the structures the test
+// generator promises.
 #include "run.h"
 
 #include <algorithm>
@@ -312,6 +313,47 @@ TEST(PerimeterCompareRandom, CongruentAndReorderedPairs) {
   }
 }
 
+// The validator refuses differences in the band (5e-10, 15e-10) around the
+// tolerance. A segment (K, 1) walked there and back against (K, 0) is longer
+// by 2 (sqrt(K^2 + 1) - K), about 1 / K; two such pairs with K1 and K2, each
+// polygon taking the longer of one, differ by the difference of two of those.
+// Right outside either edge the validator admits the test and the reference
+// answers as the exact difference says; right inside, it refuses it.
+polygon segmentThereAndBack(long long k, long long up) {
+  return {{-k / 2, 0}, {k - k / 2, up}};
+}
+
+polygon twoSegments(long long k1, long long up1, long long k2, long long up2) {
+  return {{-k1 / 2, 0}, {k1 - k1 / 2, up1}, {-k1 / 2, 0}, {k2 - k1 / 2, up2}};
+}
+
+TEST(PerimeterCompareValidator, BandAroundTheTolerance) {
+  struct Edge {
+    const char* difference;
+    polygon a, b;
+    const char* verdict;  // the reference's, or nullptr: refused
+  };
+  const Edge cases[] = {
+      {"5e-10 - 1.0e-20", twoSegments(100006906, 1, 105270810, 0), twoSegments(100006906, 0, 105270810, 1), "Yes\n"},
+      {"5e-10 + 2.5e-19", segmentThereAndBack(1999999999, 1), segmentThereAndBack(1999999999, 0), nullptr},
+      {"1e-9 - 2.5e-28", segmentThereAndBack(1000000000, 1), segmentThereAndBack(1000000000, 0), nullptr},
+      {"1.5e-9 - 7.5e-19", segmentThereAndBack(666666667, 1), segmentThereAndBack(666666667, 0), nullptr},
+      {"1.5e-9 + 1.5e-18", segmentThereAndBack(666666666, 1), segmentThereAndBack(666666666, 0), "No\n"},
+  };
+  for (const Edge& c : cases) {
+    for (const std::string& input : {both(c.a, c.b), both(c.b, c.a)}) {
+      auto result = package::runProgram("perimeter-compare-validator", input);
+      if (c.verdict) {
+        EXPECT_EQ(result.exitCode, 0) << c.difference << ": " << result.err;
+        EXPECT_TRUE(answers("perimeter-compare", input, c.verdict)) << c.difference;
+      } else {
+        EXPECT_EQ(result.exitCode, 3) << c.difference;
+        EXPECT_NE(result.err.find("inside the excluded band"), std::string::npos) << c.difference << ": " << result.err;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -480,7 +522,7 @@ TEST(PerimeterCompareGenerator, ReferenceGivesTheConstructedVerdicts) {
 }
 
 TEST(PerimeterCompareGenerator, ValidatorAcceptsEveryMode) {
-  std::vector<std::string> lines = {"mode=equal n=1 1", "mode=near n=4 1", "mode=square side=1999999999 1",
+  std::vector<std::string> lines = {"mode=equal n=1 1", "mode=near n=4 1", "mode=square side=1100000000 1",
                                     "mode=random n=1 m=1 1", "mode=equal n=5 len=1000000000 exact=1 1",
                                     "mode=near n=" + std::to_string(bigCount) + " exact=1 1"};
   for (int seed = 1; seed <= 30; seed++) lines.push_back("mode=mix n=8 " + std::to_string(seed));
@@ -489,6 +531,33 @@ TEST(PerimeterCompareGenerator, ValidatorAcceptsEveryMode) {
     EXPECT_EQ(result.exitCode, 0) << line << ": " << result.err;
     EXPECT_EQ(result.err, "") << line;
   }
+}
+
+// Mode wide draws again whatever the validator would refuse; over a hundred
+// seeds it makes every count from 1 to 12, both answers, and coordinates at
+// both ends of the range.
+TEST(PerimeterCompareGenerator, WideModeMakesValidTestsOfEveryKind) {
+  std::set<size_t> counts;
+  std::set<std::string> verdicts;
+  std::set<long long> extremes;
+  for (int seed = 1; seed <= 100; seed++) {
+    std::string line = "mode=wide " + std::to_string(seed), test = generatedTest(line);
+    auto result = package::runProgram("perimeter-compare-validator", test);
+    ASSERT_EQ(result.exitCode, 0) << line << ": " << result.err;
+    verdicts.insert(package::runProgram("perimeter-compare", test).out);
+    auto [a, b] = polygonsOf(test);
+    for (const polygon* p : {&a, &b}) {
+      counts.insert(p->size());
+      for (const pt& v : *p) {
+        for (long long c : {v.x, v.y}) {
+          if (std::abs(c) == 1000000000) extremes.insert(c);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(verdicts, (std::set<std::string>{"Yes\n", "No\n"}));
+  EXPECT_EQ(extremes, (std::set<long long>{-1000000000, 1000000000}));
 }
 
 TEST(PerimeterCompareGenerator, RefusesBadCommandLines) {

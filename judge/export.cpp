@@ -139,7 +139,7 @@ class Exporter {
     removeOutputFolder(staging, exportStamp);
     makeOutputFolder(staging, exportStamp);
     try {
-      Statements statements(package_, tool_.workDir);
+      Statements statements(package_, tool_.workDir, tool_.cache);
       std::string listing;
       for (size_t i = 0; i < package_.problems.size(); i++) {
         const Problem& problem = package_.problems[i];

@@ -80,7 +80,7 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
     try {
       // The whole package again: a problem's letter is its place among all of them.
       Package whole = loadPackage(tool.manifest);
-      Statements(whole, tool.workDir).render(judged, settings.out + "/statements");
+      Statements(whole, tool.workDir, tool.cache).render(judged, settings.out + "/statements");
       std::cout << "Statements: " << (fs::absolute(settings.out) / "statements" / "index.html").lexically_normal().string()
                 << "\n";
     } catch (const std::exception& error) {

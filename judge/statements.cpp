@@ -1,7 +1,10 @@
 // `statements`: every problem's statement.md as a web page, an index page for
 // the contest and a PDF booklet, in one folder. The samples are the tests the
-// test scripts tag [sample], with the reference's answers, taken afresh on
-// every rendering; the bounds are the validators' own constants.
+// test scripts tag [sample], with the reference's answers; the bounds are the
+// validators' own constants. The cache keeps what pandoc, Chromium and the
+// reference made, by the bytes they were given: the samples' answers by the
+// sample tests, the reference's program and the limits; each page by its
+// Markdown, the style sheet and pandoc; each PDF by its page and Chromium.
 #include "statements.h"
 #include "folders.h"
 
@@ -10,9 +13,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace judge {
@@ -50,6 +55,34 @@ std::string forLatex(const std::string& body) {
   return result;
 }
 
+// The samples as the cache keeps them: per sample a line with the sizes of
+// its input and answer, then their bytes.
+std::string samplesRecord(const std::vector<Sample>& samples) {
+  std::string record;
+  for (const Sample& sample : samples) {
+    record += std::to_string(sample.input.size()) + " " + std::to_string(sample.answer.size()) + "\n" +
+              sample.input + sample.answer;
+  }
+  return record;
+}
+
+std::optional<std::vector<Sample>> samplesFromRecord(const std::string& record) {
+  std::vector<Sample> samples;
+  for (size_t at = 0; at < record.size();) {
+    size_t end = record.find('\n', at);
+    if (end == std::string::npos) return std::nullopt;
+    std::istringstream sizes(record.substr(at, end - at));
+    size_t input = 0, answer = 0;
+    if (!(sizes >> input >> answer) || record.size() - (end + 1) < input ||
+        record.size() - (end + 1) - input < answer) {
+      return std::nullopt;
+    }
+    samples.push_back({record.substr(end + 1, input), record.substr(end + 1 + input, answer)});
+    at = end + 1 + input + answer;
+  }
+  return samples;
+}
+
 }  // namespace
 
 struct Statements::Page {
@@ -63,11 +96,12 @@ struct Statements::Page {
   std::string file() const { return problem->name + ".html"; }
 };
 
-Statements::Statements(const Package& package, const std::string& workDir)
+Statements::Statements(const Package& package, const std::string& workDir, const Cache& cache)
     : package_(package),
       work_(fs::path(workDir) / "statements"),
       pandoc_(findProgram("pandoc", "pandoc")),
-      chromium_(findProgram("chromium", "chromium")) {
+      chromium_(findProgram("chromium", "chromium")),
+      cache_(cache) {
   fs::create_directories(work_ / "out");
 }
 
@@ -96,14 +130,21 @@ void Statements::render(const std::vector<std::string>& names, const fs::path& o
 std::string Statements::latex(const Problem& problem) {
   Page labelled = page(problem, SampleView::label);
   fs::path source = work_ / (problem.name + ".tex.md"), target = work_ / (problem.name + ".tex");
-  writeFile(source, forLatex(labelled.statement.body));
-  // Without identifiers, headings become plain \section*{...}.
-  runTool({pandoc_, "--from", "markdown-auto_identifiers", "--to", "latex", "--output", target.string(),
-           source.string()},
-          "pandoc on the LaTeX of " + problem.name);
+  std::string markdown = forLatex(labelled.statement.body);
+  Cache::Key key = cache_.key("statement latex");
+  if (cache_.enabled()) key << programIdentity(pandoc_) << markdown;
+  if (!fromCache(key, target)) {
+    writeFile(source, markdown);
+    fs::remove(target);
+    // Without identifiers, headings become plain \section*{...}.
+    runTool({pandoc_, "--from", "markdown-auto_identifiers", "--to", "latex", "--output", target.string(),
+             source.string()},
+            "pandoc on the LaTeX of " + problem.name);
+    fs::remove(source);
+    keepInCache(key, target);
+  }
   std::string body = readFile(target);
   for (size_t at; (at = body.find("\\tightlist\n")) != std::string::npos;) body.erase(at, 11);
-  fs::remove(source);
   fs::remove(target);
   return "\\problemname{" + labelled.statement.title + "}\n\n" + body;
 }
@@ -157,6 +198,12 @@ std::map<std::string, std::string> Statements::values(const Problem& problem) co
 // The tests tagged [sample], each with the reference's answer to it.
 std::vector<Sample> Statements::samples(const Problem& problem) const {
   if (!problem.scriptError.empty()) throw StatementError(problem.scriptError);
+  std::optional<Cache::Key> key = samplesKey(problem);
+  if (key) {
+    std::optional<std::string> record = cache_.find(*key);
+    std::optional<std::vector<Sample>> kept = record ? samplesFromRecord(*record) : std::nullopt;
+    if (kept) return *kept;
+  }
   std::vector<Sample> result;
   Limits limits{problem.timeLimit, problem.memoryLimit, Limits{}.outputBytes};
   fs::path input = work_ / "sample.in", answer = work_ / "sample.ans", errors = work_ / "sample.err";
@@ -180,7 +227,35 @@ std::vector<Sample> Statements::samples(const Problem& problem) const {
     }
     result.push_back({readFile(input), readFile(answer)});
   }
+  if (key) cache_.keep(*key, samplesRecord(result));
   return result;
+}
+
+// What the samples' answers come from: each sample's bytes (or the generator
+// program and command line that make it), the reference's program and its
+// limits. None with the cache off, or when one of them cannot be read: then
+// the samples are made as always, and that says what is wrong.
+std::optional<Cache::Key> Statements::samplesKey(const Problem& problem) const {
+  if (!cache_.enabled()) return std::nullopt;
+  try {
+    Cache::Key key = cache_.key("statement samples");
+    std::ostringstream seconds;
+    seconds << problem.timeLimit;
+    key << programDigest(package_.bin + "/" + problem.reference().name) << seconds.str()
+        << std::to_string(problem.memoryLimit);
+    for (const TestSource& test : problem.tests) {
+      if (!test.sample) continue;
+      if (!test.file.empty()) {
+        key << "file" << fileDigest(test.file);
+      } else {
+        key << "generated" << programDigest(test.generator.at(0)) << std::to_string(test.generator.size());
+        for (size_t i = 1; i < test.generator.size(); i++) key << test.generator[i];
+      }
+    }
+    return key;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 // The problems with their limits, as a table; linked to their pages.
@@ -199,16 +274,25 @@ std::string Statements::problemTable(const std::vector<Page>& pages, bool links)
 
 // A self-contained page: the style sheet and MathML inside, nothing fetched.
 void Statements::toHtml(const std::string& markdown, const std::string& file, const std::string& title) {
-  fs::path source = work_ / (file + ".md");
+  fs::path source = work_ / (file + ".md"), target = work_ / "out" / file;
+  Cache::Key key = cache_.key("statement page");
+  if (cache_.enabled()) key << programIdentity(pandoc_) << fileDigest(STATEMENT_STYLE) << title << markdown;
+  if (fromCache(key, target)) return;
   writeFile(source, markdown);
+  fs::remove(target);
   runTool({pandoc_, "--from", "markdown", "--to", "html5", "--standalone", "--self-contained", "--mathml", "--css",
            STATEMENT_STYLE, "--metadata", "pagetitle=" + title, "--metadata", "lang=en", "--output",
-           (work_ / "out" / file).string(), source.string()},
+           target.string(), source.string()},
           "pandoc on " + file);
   fs::remove(source);
+  keepInCache(key, target);
 }
 
 void Statements::printPdf(const fs::path& html, const fs::path& pdf) {
+  Cache::Key key = cache_.key("statement pdf");
+  if (cache_.enabled()) key << programIdentity(chromium_) << fileDigest(html.string());
+  if (fromCache(key, pdf)) return;
+  fs::remove(pdf);
   // Chromium refuses to run as root inside its own sandbox; it only opens
   // pages made here, from the package's own files.
   std::vector<std::string> command{chromium_, "--headless", "--disable-gpu", "--no-first-run", "--disable-sync",
@@ -218,6 +302,55 @@ void Statements::printPdf(const fs::path& html, const fs::path& pdf) {
   if (geteuid() == 0) command.insert(command.begin() + 1, "--no-sandbox");
   runTool(command, "chromium printing " + html.filename().string());
   if (!fs::exists(pdf) || fs::file_size(pdf) == 0) throw std::runtime_error("chromium printed nothing for " + html.string());
+  keepInCache(key, pdf);
+}
+
+// The file kept under `key`, put at `file`; false when there is none.
+bool Statements::fromCache(const Cache::Key& key, const fs::path& file) const {
+  std::optional<std::string> kept = cache_.find(key);
+  return kept && cache_.copyOut(*kept, file.string());
+}
+
+// The file just made, kept under `key`. It may stay a link into the cache, so
+// it is never written again in place: each tool writes a fresh file.
+void Statements::keepInCache(const Cache::Key& key, const fs::path& file) const {
+  if (cache_.enabled()) cache_.keep(key, cache_.keepFile(file.string()));
+}
+
+// A program of the machine as part of a key: the digest of the file the PATH
+// gives and the version it reports (Chromium's file is only a launcher). Both
+// are worked out once per installation of the file, known by its inode, size
+// and times, which any change to it changes, and remembered in the cache:
+// pandoc alone is too large to read on every rendering. A file changed in the
+// last few seconds is worked out afresh each time, as a change within the
+// same tick of the file system's clock would leave its times as they were;
+// so is one that did not say its version.
+const std::string& Statements::programIdentity(const std::string& program) {
+  auto known = identities_.find(program);
+  if (known != identities_.end()) return known->second;
+  std::string file = fs::canonical(program).string();
+  struct stat info {};
+  if (stat(file.c_str(), &info) != 0) throw std::runtime_error("cannot read " + file);
+  Cache::Key key = cache_.key("machine program");
+  key << file;
+  for (long long part : {static_cast<long long>(info.st_dev), static_cast<long long>(info.st_ino),
+                         static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+                         static_cast<long long>(info.st_mtim.tv_nsec), static_cast<long long>(info.st_ctim.tv_sec),
+                         static_cast<long long>(info.st_ctim.tv_nsec)}) {
+    key << std::to_string(part);
+  }
+  bool settled = std::time(nullptr) - info.st_ctim.tv_sec > 2;
+  std::optional<std::string> identity = settled ? cache_.find(key) : std::nullopt;
+  if (!identity) {
+    fs::path version = work_ / "version.out";
+    Launch launch{{program, "--version"}, "", version.string(), (work_ / "tool.err").string(), toolLimits};
+    launch.trusted = true;
+    bool told = execute(launch).exitedCleanly();
+    identity = fileDigest(file) + "\n" + (told ? readFile(version.string()) : "no version\n");
+    fs::remove(version);
+    if (settled && told) cache_.keep(key, *identity);
+  }
+  return identities_[program] = *identity;
 }
 
 void Statements::runTool(const std::vector<std::string>& command, const std::string& what) {
@@ -261,7 +394,7 @@ void addStatementsCommand(CLI::App& app, Tool& tool) {
       throw UsageError(error.what());
     }
     checkOutputFolder(settings->out, "--out", toolStamp);
-    Statements(package, tool.workDir).render(settings->problems, settings->out);
+    Statements(package, tool.workDir, tool.cache).render(settings->problems, settings->out);
     std::cout << "Statements: " << (fs::absolute(settings->out) / "index.html").lexically_normal().string() << "\n";
   });
 }

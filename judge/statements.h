@@ -2,12 +2,20 @@
 // contestants (`statements`, `run`), and each problem's LaTeX and PDF for an
 // export. pandoc makes the pages (MathML for the mathematics) and the LaTeX,
 // headless Chromium prints the PDFs.
+//
+// Every file pandoc or Chromium makes, and the samples' answers, are kept in
+// the package tool's cache by the content of what they are made from: a
+// rendering of unchanged statements runs neither, nor the reference, and
+// gives the same bytes as the last.
 #pragma once
 
+#include "cache.h"
 #include "manifest.h"
 #include "statement.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +23,9 @@ namespace judge {
 
 class Statements {
  public:
-  // Finds pandoc and Chromium, or says how to install them.
-  Statements(const Package& package, const std::string& workDir);
+  // Finds pandoc and Chromium, or says how to install them. What is made is
+  // kept in `cache` and taken from it (nothing when it is off).
+  Statements(const Package& package, const std::string& workDir, const Cache& cache);
 
   // A page per named problem (every problem when none is named), index.html
   // and booklet.pdf, into outDir; nothing is written when a statement fails.
@@ -36,16 +45,22 @@ class Statements {
   Page page(const Problem& problem, SampleView view);
   std::map<std::string, std::string> values(const Problem& problem) const;
   std::vector<Sample> samples(const Problem& problem) const;
+  std::optional<Cache::Key> samplesKey(const Problem& problem) const;
   std::string problemTable(const std::vector<Page>& pages, bool links) const;
   void toHtml(const std::string& markdown, const std::string& file, const std::string& title);
   void printPdf(const std::filesystem::path& html, const std::filesystem::path& pdf);
   void runTool(const std::vector<std::string>& command, const std::string& what);
+  bool fromCache(const Cache::Key& key, const std::filesystem::path& file) const;
+  void keepInCache(const Cache::Key& key, const std::filesystem::path& file) const;
+  const std::string& programIdentity(const std::string& program);
   void publish(const std::filesystem::path& outDir);
   std::string contestTitle() const;
 
   const Package& package_;
   std::filesystem::path work_;
   std::string pandoc_, chromium_;
+  const Cache& cache_;
+  std::map<std::string, std::string> identities_;  // programIdentity's, by program
 };
 
 }  // namespace judge

@@ -1,12 +1,18 @@
 // The statements: placeholders become the validators' own bounds, samples are
 // the tests tagged [sample] with the reference's answers, byte for byte, and
-// the rendering writes every page and a booklet that holds every problem.
+// the rendering writes every page and a booklet that holds every problem;
+// an unchanged statement is taken from the cache, not rendered again.
 #include "manifest.h"
 #include "run.h"
 #include "statement.h"
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace {
 
@@ -195,6 +201,107 @@ TEST_F(PackageStatements, BookletHoldsEveryTitleAndSample) {
       for (const auto& sample : preformatted(page, kind)) EXPECT_NE(booklet.find(squeezed(sample)), std::string::npos) << sample;
     }
   }
+}
+
+// --- the cache: a rendering of what was rendered before runs no tool ---
+
+// A machine program on the PATH.
+std::string onPath(const std::string& name) {
+  std::string folders = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  for (size_t start = 0; start <= folders.size();) {
+    size_t end = std::min(folders.find(':', start), folders.size());
+    fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    start = end + 1;
+  }
+  return "";
+}
+
+// Every file of a folder, by name.
+std::map<std::string, std::string> folderFiles(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = package::readFile(entry.path());
+  }
+  return files;
+}
+
+// Success when both folders hold the same files with the same bytes; the
+// failure names the files that differ, not their contents.
+testing::AssertionResult sameFiles(const std::map<std::string, std::string>& a,
+                                   const std::map<std::string, std::string>& b) {
+  std::string differ;
+  for (const auto& [name, bytes] : a) {
+    if (!b.contains(name) || b.at(name) != bytes) differ += " " + name;
+  }
+  for (const auto& [name, bytes] : b) {
+    if (!a.contains(name)) differ += " " + name;
+  }
+  if (differ.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "these files differ:" << differ;
+}
+
+// One problem, its statement and sources copied into a scratch folder, in a
+// manifest of its own: the rendering keeps its results in a cache beside it,
+// empty at first. pandoc and Chromium are launchers that log each rendering
+// they do (not the --version that names them) and start the real programs.
+TEST(CachedStatements, RenderOnlyWhatChanged) {
+  package::Scratch scratch;
+  judge::Package whole = judge::loadPackage(PACKAGE_MANIFEST);
+  const judge::Problem& problem = whole.problems.front();
+  fs::path dir = scratch.path() / problem.name, bin = scratch.path() / "bin", log = scratch.path() / "calls";
+  fs::create_directories(dir);
+  fs::create_directories(bin);
+  fs::create_directories(scratch.path() / "build");
+  for (const char* source : {"statement.md", "validator.cpp", "checker.cpp"}) {
+    if (fs::exists(fs::path(problem.dir) / source)) fs::copy_file(fs::path(problem.dir) / source, dir / source);
+  }
+  nlohmann::json manifest = nlohmann::json::parse(package::readFile(PACKAGE_MANIFEST));
+  nlohmann::json entry = manifest["problems"][0];
+  entry["dir"] = dir.string();
+  manifest["problems"] = nlohmann::json::array({entry});
+  std::string manifestFile = scratch.write("build/package.json", manifest.dump());
+  for (const char* tool : {"pandoc", "chromium"}) {
+    std::string real = onPath(tool);
+    ASSERT_FALSE(real.empty()) << tool;
+    std::string launcher = scratch.write("bin/" + std::string(tool), "#!/bin/sh\n[ \"$1\" = --version ] || echo " +
+                                                                          std::string(tool) + " >>" + log.string() +
+                                                                          "\nexec " + real + " \"$@\"\n");
+    fs::permissions(launcher, fs::perms::owner_all);
+  }
+
+  // Renders into a fresh folder; the tools it ran, one line each.
+  int renderings = 0;
+  auto render = [&](std::vector<std::string> options) {
+    fs::path out = scratch.path() / ("out-" + std::to_string(++renderings));
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> args{"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin"), PACKAGE_JUDGE,
+                                  "--manifest",
+                                  manifestFile};
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"statements", "--out", out.string()});
+    fs::remove(log);
+    auto result = package::run("/usr/bin/env", "", {.args = args, .timeout = std::chrono::seconds(300)});
+    EXPECT_TRUE(result.exitedCleanly()) << result.err;
+    std::string calls = fs::exists(log) ? package::readFile(log) : "";
+    return std::pair{folderFiles(out), calls};
+  };
+
+  auto [first, firstCalls] = render({});
+  EXPECT_EQ(firstCalls, "pandoc\npandoc\npandoc\nchromium\n");  // the page, the index, the booklet; its PDF
+  auto [again, againCalls] = render({});
+  EXPECT_EQ(againCalls, "");
+  EXPECT_TRUE(sameFiles(again, first));  // the very bytes, the booklet's too
+
+  auto [fresh, freshCalls] = render({"--no-cache"});
+  EXPECT_EQ(freshCalls, firstCalls);
+  EXPECT_EQ(fresh.at(problem.name + ".html"), first.at(problem.name + ".html"));
+
+  std::ofstream(dir / "statement.md", std::ios::app) << "\nA sentence added later.\n";
+  auto [changed, changedCalls] = render({});
+  EXPECT_EQ(changedCalls, "pandoc\npandoc\nchromium\n");  // the index stays as it was
+  EXPECT_NE(changed.at(problem.name + ".html").find("A sentence added later."), std::string::npos);
+  EXPECT_EQ(changed.at("index.html"), first.at("index.html"));
 }
 
 // The bounds of the input are named, never typed: what the Input section

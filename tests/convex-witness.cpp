@@ -575,19 +575,6 @@ TEST(ConvexWitnessGenerator, ValidatorAcceptsEveryMode) {
   }
 }
 
-// The validator's lines on a valid test: the extreme the test takes against
-// each named bound, by name ("-MAX_COORDINATE" for the lower one).
-std::map<std::string, long long> boundsReached(const std::string& test) {
-  auto verdict = package::runProgram("convex-witness-validator", test);
-  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
-  std::map<std::string, long long> reached;
-  std::istringstream lines(verdict.out);
-  std::string side, name;
-  long long bound = 0, extreme = 0;
-  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
-  return reached;
-}
-
 // The wide tests of the package run (seed words wide-1, wide-2, ...): every
 // one valid, and between them three points, more than the default twelve,
 // every point a corner, repeated points, points on a hull edge, all points
@@ -597,7 +584,7 @@ TEST(ConvexWitnessGenerator, WideTestsReachEveryKindOfValidTest) {
   long long fewest = 100010, lowest = 0, highest = 0;
   for (int seed = 1; seed <= 200; seed++) {
     std::string test = generatedTest("mode=wide wide-" + std::to_string(seed));
-    auto reached = boundsReached(test);
+    auto reached = package::boundsReached("convex-witness-validator", test);
     fewest = std::min(fewest, reached["MIN_N"]);
     lowest = std::min(lowest, reached["-MAX_COORDINATE"]);
     highest = std::max(highest, reached["MAX_COORDINATE"]);

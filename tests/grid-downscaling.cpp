@@ -393,19 +393,6 @@ TEST(GridDownscalingGenerator, TestsPassTheValidator) {
   }
 }
 
-// The validator's lines on a valid test: the extreme the test takes against
-// each named bound, by name.
-std::map<std::string, long long> boundsReached(const std::string& test) {
-  RunResult verdict = package::runProgram("grid-downscaling-validator", test);
-  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
-  std::map<std::string, long long> reached;
-  std::istringstream lines(verdict.out);
-  std::string side, name;
-  long long bound = 0, extreme = 0;
-  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
-  return reached;
-}
-
 // The wide tests of the package run (seed words wide-1, wide-2, ...): every
 // one valid, and between them one row, one column, a long side, grids that
 // reduce and grids that do not, grids of one character, and the first and
@@ -415,7 +402,7 @@ TEST(GridDownscalingGenerator, WideTestsReachEveryKindOfValidGrid) {
   long long lowest = 126, highest = 33;
   for (int seed = 1; seed <= 200; seed++) {
     Grid grid = generatedGrid({"mode=wide", "wide-" + std::to_string(seed)});
-    auto reached = boundsReached(inputText(grid));
+    auto reached = package::boundsReached("grid-downscaling-validator", inputText(grid));
     lowest = std::min(lowest, reached["MIN_CELL_CODE"]);
     highest = std::max(highest, reached["MAX_CELL_CODE"]);
     size_t n = grid.size(), m = grid[0].size();

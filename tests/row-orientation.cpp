@@ -785,19 +785,6 @@ TEST(RowOrientationGenerator, MixedSmallTablesCoverBothVerdicts) {
   EXPECT_LT(solvable, tables * 4 / 5);
 }
 
-// The validator's lines on a valid test: the extreme the test takes against
-// each named bound, by name.
-std::map<std::string, long long> boundsReached(const std::string& test) {
-  package::RunResult verdict = package::runProgram("row-orientation-validator", test);
-  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
-  std::map<std::string, long long> reached;
-  std::istringstream lines(verdict.out);
-  std::string side, name;
-  long long bound = 0, extreme = 0;
-  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
-  return reached;
-}
-
 // The wide tests of the package run (seed words wide-1, wide-2, ...): every
 // one valid, and between them one row, one column, the most rows, rows of
 // hundreds of values, a value twice within one row, INT_MIN and INT_MAX,
@@ -809,7 +796,7 @@ TEST(RowOrientationGenerator, WideTablesReachEveryKindOfValidTable) {
     package::RunResult result = generate("mode=wide wide-" + std::to_string(seed));
     ASSERT_TRUE(result.exitedCleanly()) << seed << ": " << result.err;
     const std::string& text = result.out;
-    auto reached = boundsReached(text);  // and valid
+    auto reached = package::boundsReached("row-orientation-validator", text);  // and valid
     lowest = std::min(lowest, reached["INT_MIN"]);
     highest = std::max(highest, reached["INT_MAX"]);
     Table table = parseTable(text);

@@ -356,19 +356,6 @@ TEST(SwapOutcomesGenerator, TestsPassTheValidator) {
   }
 }
 
-// The validator's lines on a valid test: the extreme the test takes against
-// each named bound, by name.
-std::map<std::string, long long> boundsReached(const std::string& test) {
-  RunResult verdict = package::runProgram("swap-outcomes-validator", test);
-  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
-  std::map<std::string, long long> reached;
-  std::istringstream lines(verdict.out);
-  std::string side, name;
-  long long bound = 0, extreme = 0;
-  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
-  return reached;
-}
-
 // The wide tests of the package run (seed words wide-1, wide-2, ...): every
 // one valid, and between them words of one and two letters, words with no
 // repeated letter and with one letter only, 'a' and 'z', and long words up
@@ -379,7 +366,7 @@ TEST(SwapOutcomesGenerator, WideWordsReachEveryKindOfValidWord) {
   long long longest = 0;
   for (int seed = 1; seed <= 200; seed++) {
     std::string word = generatedWord({"mode=wide", "wide-" + std::to_string(seed)});
-    longest = std::max(longest, boundsReached(word + "\n")["MAX_LENGTH"]);
+    longest = std::max(longest, package::boundsReached("swap-outcomes-validator", word + "\n")["MAX_LENGTH"]);
     auto tally = tallyOf(word);
     lengths.insert(word.size());
     noRepeat += tally.size() == word.size() && word.size() > 1;

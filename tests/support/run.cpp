@@ -177,6 +177,17 @@ std::string readFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+std::map<std::string, long long> boundsReached(std::string_view validator, std::string_view test) {
+  RunResult verdict = runProgram(validator, test);
+  EXPECT_EQ(verdict.exitCode, 0) << verdict.err;
+  std::map<std::string, long long> reached;
+  std::istringstream lines(verdict.out);
+  std::string side, name;
+  long long bound = 0, extreme = 0;
+  while (lines >> side >> name >> bound >> extreme) reached[name] = extreme;
+  return reached;
+}
+
 Scratch::Scratch() {
   std::string pattern = (std::filesystem::temp_directory_path() / "package-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp: " + std::string(strerror(errno)));

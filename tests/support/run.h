@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
@@ -65,6 +66,11 @@ testing::AssertionResult refusedAsFailure(const RunResult& result);
 std::string visible(std::string_view bytes);
 
 std::string readFile(const std::filesystem::path& path);
+
+// What a validator (by program name) reports on a test it must accept: the
+// extreme the test takes against each named bound, by name ("-MAX_X" for a
+// lower bound -MAX_X).
+std::map<std::string, long long> boundsReached(std::string_view validator, std::string_view test);
 
 // A folder of its own under the system's temporary folder, removed with all
 // it holds when it goes out of scope.

@@ -232,8 +232,8 @@ std::vector<Sample> Statements::samples(const Problem& problem) const {
 }
 
 // What the samples' answers come from: each sample's bytes (or the generator
-// program and command line that make it), the reference's program and its
-// limits. None with the cache off, or when one of them cannot be read: then
+// program and command line that make it), the reference's name and program
+// and its limits. None with the cache off, or when one of them cannot be read: then
 // the samples are made as always, and that says what is wrong.
 std::optional<Cache::Key> Statements::samplesKey(const Problem& problem) const {
   if (!cache_.enabled()) return std::nullopt;
@@ -241,14 +241,16 @@ std::optional<Cache::Key> Statements::samplesKey(const Problem& problem) const {
     Cache::Key key = cache_.key("statement samples");
     std::ostringstream seconds;
     seconds << problem.timeLimit;
-    key << programDigest(package_.bin + "/" + problem.reference().name) << seconds.str()
+    // The program's name too: a program may read it, and two names may be one file.
+    key << problem.reference().name << programDigest(package_.bin + "/" + problem.reference().name) << seconds.str()
         << std::to_string(problem.memoryLimit);
     for (const TestSource& test : problem.tests) {
       if (!test.sample) continue;
       if (!test.file.empty()) {
         key << "file" << fileDigest(test.file);
       } else {
-        key << "generated" << programDigest(test.generator.at(0)) << std::to_string(test.generator.size());
+        key << "generated" << fs::path(test.generator.at(0)).filename().string() << programDigest(test.generator.at(0))
+            << std::to_string(test.generator.size());
         for (size_t i = 1; i < test.generator.size(); i++) key << test.generator[i];
       }
     }

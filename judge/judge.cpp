@@ -89,13 +89,13 @@ class ProblemJudge {
     sources_ = problem.tests;
     for (const auto& test : problem.tests) result_.tests.push_back(test.text);
     if (!problem.wide.empty() && options.wideTests > 0) {
-      result_.wide.command = commandLine(problem.wide);
+      result_.wide.command = commandText(problem.wide);
       result_.wide.tests = options.wideTests;
       for (int round = 1; round <= options.wideTests; round++) {
         TestSource wide;
         wide.generator = problem.wide;
         wide.generator.push_back("wide-" + std::to_string(round));
-        wide.text = commandLine(wide.generator);
+        wide.text = commandText(wide.generator);
         sources_.push_back(wide);
       }
     }
@@ -139,9 +139,12 @@ class ProblemJudge {
   ProblemResult& result() { return result_; }
 
  private:
+  std::string input(int test) const { return testFile(test) + ".in"; }
+  std::string answer(int test) const { return testFile(test) + ".ans"; }
   // Script tests are published from the staging folder, wide tests stay in the scratch folder.
-  std::string input(int test) const { return (wide(test) ? workDir_ + "/wide-" : stagingDir_ + "/") + testName(test) + ".in"; }
-  std::string answer(int test) const { return (wide(test) ? workDir_ + "/wide-" : stagingDir_ + "/") + testName(test) + ".ans"; }
+  std::string testFile(int test) const {
+    return (wide(test) ? workDir_ + "/wide-" : stagingDir_ + "/") + testName(test);
+  }
   std::string scratch(const std::string& what, int test) const {
     return workDir_ + "/" + what + "." + testName(test);
   }
@@ -151,13 +154,6 @@ class ProblemJudge {
   }
   int count() const { return static_cast<int>(problem_.tests.size()); }
   bool wide(int test) const { return test >= count(); }
-
-  // A command line as a user types it: the program by its name.
-  static std::string commandLine(const std::vector<std::string>& command) {
-    std::string line = fs::path(command[0]).filename();
-    for (size_t i = 1; i < command.size(); i++) line += " " + command[i];
-    return line;
-  }
 
   // A task's work, skipped once the problem has stopped; a stop it finds is
   // kept for the problem (the first one found).

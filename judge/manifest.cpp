@@ -94,6 +94,12 @@ void Package::keepOnly(const std::vector<std::string>& names) {
                 [&](const Problem& p) { return std::find(names.begin(), names.end(), p.name) == names.end(); });
 }
 
+std::string commandText(const std::vector<std::string>& command) {
+  std::string line = command[0].substr(command[0].find_last_of('/') + 1);
+  for (size_t i = 1; i < command.size(); i++) line += " " + command[i];
+  return line;
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;

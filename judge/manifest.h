@@ -77,6 +77,9 @@ std::vector<std::string> words(const std::string& line);
 // Names for a message: "a, b, c".
 std::string joinNames(const std::vector<std::string>& names);
 
+// A generator command line as a user types it: the program by its name, then its arguments.
+std::string commandText(const std::vector<std::string>& command);
+
 // Reads the manifest and every problem's test script. A fault in the manifest
 // throws std::runtime_error; a fault in a test script is kept with its problem,
 // naming the file and line.

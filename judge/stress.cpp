@@ -33,9 +33,7 @@ StressRounds::StressRounds(const Problem& problem, std::vector<std::string> gene
 std::string StressRounds::seedWord(long round) const { return "stress-" + seedBase_ + "-" + std::to_string(round + 1); }
 
 std::string StressRounds::commandLine(std::optional<long> round) const {
-  std::string line = fs::path(generator_[0]).filename();
-  for (size_t i = 1; i < generator_.size(); i++) line += " " + generator_[i];
-  return line + " " + (round ? seedWord(*round) : "...");
+  return commandText(generator_) + " " + (round ? seedWord(*round) : "...");
 }
 
 StressRounds::Result StressRounds::run(const Contender& solution, const std::string& workDir, int jobs, long count,

@@ -20,8 +20,9 @@
 #                                        any other bound its tests do not reach
 #
 # The problem's tests are listed, in order, by tests/script.txt in its folder.
-# The top CMakeLists.txt declares the contest once: contest(TITLE ... SOURCE
-# ... LICENSE ... RIGHTS_OWNER ...), for the statements and the export.
+# The top CMakeLists.txt declares the contest once: contest(TITLE ... DATE
+# YYYY-MM-DD SOURCE ... LICENSE ... RIGHTS_OWNER ...), for the statements and
+# the export; the date is the booklet's, on its title page and in its PDF.
 # Generators are declared in generators/: generator() for the three of the
 # contest, package_generator() for the package's own.
 #
@@ -83,13 +84,16 @@ function(test_program name)
 endfunction()
 
 function(contest)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TITLE;SOURCE;LICENSE;RIGHTS_OWNER" "")
-  foreach(key TITLE SOURCE LICENSE RIGHTS_OWNER)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TITLE;DATE;SOURCE;LICENSE;RIGHTS_OWNER" "")
+  foreach(key TITLE DATE SOURCE LICENSE RIGHTS_OWNER)
     if(NOT arg_${key})
       message(FATAL_ERROR "contest() needs ${key}")
     endif()
     set_property(GLOBAL PROPERTY PACKAGE_CONTEST_${key} "${arg_${key}}")
   endforeach()
+  if(NOT arg_DATE MATCHES "^[0-9][0-9][0-9][0-9]-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])$")
+    message(FATAL_ERROR "contest(DATE ${arg_DATE}): a date is written YYYY-MM-DD")
+  endif()
 endfunction()
 
 function(problem)
@@ -190,7 +194,7 @@ function(package_write_manifest)
   set(json "{\"problems\": [], \"generators\": [], \"contest\": {}}")
   string(JSON json SET "${json}" bin "\"${PACKAGE_BIN_DIR}\"")
   string(JSON json SET "${json}" source_dir "\"${PROJECT_SOURCE_DIR}\"")
-  foreach(key TITLE SOURCE LICENSE RIGHTS_OWNER)
+  foreach(key TITLE DATE SOURCE LICENSE RIGHTS_OWNER)
     get_property(value GLOBAL PROPERTY PACKAGE_CONTEST_${key})
     string(TOLOWER ${key} field)
     string(JSON json SET "${json}" contest ${field} "\"${value}\"")

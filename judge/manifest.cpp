@@ -121,8 +121,8 @@ Package loadPackage(const std::string& manifestPath) {
   package.sourceDir = json.value("source_dir", "");
   if (json.contains("contest")) {
     const auto& contest = json["contest"];
-    package.contest = {contest.value("title", ""), contest.value("source", ""), contest.value("license", ""),
-                       contest.value("rights_owner", "")};
+    package.contest = {contest.value("title", ""), contest.value("date", ""), contest.value("source", ""),
+                       contest.value("license", ""), contest.value("rights_owner", "")};
   }
   for (const auto& entry : json.at("problems")) {
     Problem problem;

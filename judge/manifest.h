@@ -51,6 +51,7 @@ struct Problem {
 // The contest the problems make, declared once for the whole package.
 struct Contest {
   std::string title;
+  std::string date;  // YYYY-MM-DD
   std::string source;
   std::string license;
   std::string rightsOwner;

@@ -71,4 +71,10 @@ std::string escapeHtml(const std::string& text);
 // The table of one sample, as a raw HTML block of pandoc's Markdown.
 std::string sampleTable(const Sample& sample);
 
+// pandoc's HTML with its MathML set as a printed page sets it: an inline
+// formula and the punctuation right after it are one unbreakable span
+// (class "formula"), and a named operator (min, max, mod) gets no space of
+// its own, where MathML would space it as an unknown operator.
+std::string typesetMathml(const std::string& html);
+
 }  // namespace judge

@@ -12,7 +12,9 @@
 #include "verdict.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -41,6 +43,77 @@ std::string limitsLine(const Problem& problem) {
 // A problem's letter in the contest, by its place in the package.
 std::string letter(size_t index) {
   return index < 26 ? std::string(1, static_cast<char>('A' + index)) : std::to_string(index + 1);
+}
+
+// What the booklet says once, before the problems, instead of each statement.
+const char* const frontMatter =
+    "**Input and output.** A solution is one program. It reads the test from standard input and writes its "
+    "answer to standard output; it opens no files. The input is exactly as the problem's Input section "
+    "describes it, every line ended by a line end. In the output, numbers and words may be separated by any "
+    "blanks and line ends.\n\n"
+    "**Limits.** Each test is one run of the program, within the problem's time limit (CPU time) and memory "
+    "limit, listed above and at the top of each problem.\n";
+
+// "19 December 2026" for "2026-12-19"; the date as declared when it is not one.
+std::string longDate(const std::string& date) {
+  static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+  int year = 0, month = 0, day = 0;
+  char end = 0;
+  if (std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 || month < 1 || month > 12) {
+    return date;
+  }
+  return std::to_string(day) + " " + months[month - 1] + " " + std::to_string(year);
+}
+
+// Text as a CSS string, safe inside an HTML <style> element too.
+std::string cssString(const std::string& text) {
+  std::string result = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') result += std::string("\\") + c;
+    else if (c == '<') result += "\\3c ";
+    else if (c == '\n') result += ' ';
+    else result += c;
+  }
+  return result + "\"";
+}
+
+// The fonts a style sheet requires: the first family of every font-family,
+// in the order they first appear.
+std::vector<std::string> requiredFonts(const std::string& css) {
+  std::vector<std::string> fonts;
+  const std::string property = "font-family:";
+  for (size_t at = css.find(property); at != std::string::npos; at = css.find(property, at + 1)) {
+    size_t open = css.find_first_not_of(" \t", at + property.size());
+    if (open == std::string::npos || css[open] != '"') continue;
+    size_t close = css.find('"', open + 1);
+    if (close == std::string::npos) continue;
+    std::string family = css.substr(open + 1, close - open - 1);
+    if (std::find(fonts.begin(), fonts.end(), family) == fonts.end()) fonts.push_back(family);
+  }
+  return fonts;
+}
+
+// Chromium writes the time of printing into a PDF's information; the
+// contest's date takes its place, in a text of the same length, so that the
+// file's offsets hold and the same page gives the same bytes.
+void fixPdfDates(std::string& pdf, const std::string& date) {
+  std::string digits;
+  for (char c : date) {
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+  }
+  if (digits.size() != 8) digits = "19800101";
+  const std::string fixed = "(D:" + digits + "000000+00'00')";
+  for (const std::string name : {"/CreationDate ", "/ModDate "}) {
+    size_t at = pdf.find(name);
+    if (at == std::string::npos) continue;
+    size_t open = at + name.size(), close = pdf.find(')', open);
+    if (close == std::string::npos || close + 1 - open != fixed.size() || pdf.compare(open, 3, "(D:") != 0) {
+      throw std::runtime_error("chromium wrote a PDF date this tool does not know: " +
+                               pdf.substr(at, std::min<size_t>(40, pdf.size() - at)));
+    }
+    pdf.replace(open, fixed.size(), fixed);
+  }
 }
 
 // LaTeX of the problem package format's statement class: sections unnumbered,
@@ -94,6 +167,15 @@ struct Statements::Page {
     return "# " + letter + ". " + statement.title + "\n\n::: limits\n" + limitsLine(*problem) + "\n:::\n\n";
   }
   std::string file() const { return problem->name + ".html"; }
+
+  // The problem for print: from the top of a page of its own name, whose
+  // header carries its letter and title, and the contest's on the right.
+  std::string printed(const std::string& contest) const {
+    std::string name = "problem-" + letter;
+    return "```{=html}\n<style>\n#" + name + " { page: " + name + "; }\n@page " + name + " {\n  @top-left { content: " +
+           cssString(letter + ". " + statement.title) + "; }\n  @top-right { content: " + cssString(contest) +
+           "; }\n}\n</style>\n```\n\n::: {#" + name + " .problem}\n" + heading() + statement.body + "\n:::\n\n";
+  }
 };
 
 Statements::Statements(const Package& package, const std::string& workDir, const Cache& cache)
@@ -103,6 +185,41 @@ Statements::Statements(const Package& package, const std::string& workDir, const
       chromium_(findProgram("chromium", "chromium")),
       cache_(cache) {
   fs::create_directories(work_ / "out");
+  fonts_ = fontFiles();
+}
+
+// The files of every font the style sheet requires, each as its path, size
+// and time, which a new version of the font changes. A font the machine
+// lacks stops the rendering: Chromium would quietly take another.
+std::string Statements::fontFiles() {
+  std::string fcList = findProgram("fc-list", "fontconfig"), identity;
+  fs::path listed = work_ / "fonts.out";
+  for (const std::string& family : requiredFonts(readFile(STATEMENT_STYLE))) {
+    std::string pattern = ":family=";
+    for (char c : family) pattern += std::string(std::strchr("\\-:,", c) ? "\\" : "") + c;
+    Launch launch{{fcList, pattern, "file"}, "", listed.string(), (work_ / "tool.err").string(), toolLimits};
+    launch.trusted = true;
+    if (!execute(launch).exitedCleanly()) throw std::runtime_error("fc-list failed on the font \"" + family + "\"");
+    std::istringstream lines(readFile(listed));
+    std::vector<std::string> files;
+    for (std::string line; std::getline(lines, line);) {
+      if (size_t end = line.rfind(':'); end != std::string::npos) files.push_back(line.substr(0, end));
+    }
+    if (files.empty()) {
+      throw StatementError(std::string(STATEMENT_STYLE) + ": the font \"" + family +
+                           "\" is not installed (tools/setup installs the statements' fonts)");
+    }
+    std::sort(files.begin(), files.end());
+    identity += family + "\n";
+    for (const std::string& file : files) {
+      struct stat info {};
+      if (stat(file.c_str(), &info) != 0) throw std::runtime_error("cannot read the font file " + file);
+      identity += file + " " + std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+                  std::to_string(info.st_mtim.tv_nsec) + "\n";
+    }
+  }
+  fs::remove(listed);
+  return identity;
 }
 
 void Statements::render(const std::vector<std::string>& names, const fs::path& outDir) {
@@ -116,11 +233,12 @@ void Statements::render(const std::vector<std::string>& names, const fs::path& o
     std::string nav = "::: nav\n[All problems](index.html) · [PDF booklet](booklet.pdf)\n:::\n\n";
     toHtml(nav + page.heading() + page.statement.body, page.file(), page.letter + ". " + page.statement.title);
   }
-  toHtml("# " + contestTitle() + "\n\n[All problems in one PDF, one per page](booklet.pdf)\n\n" +
-             problemTable(pages, true),
+  toHtml("# " + contestTitle() + "\n\n" + dateLine() + "[All problems in one PDF](booklet.pdf)\n\n" +
+             problemTable(pages, true) + frontMatter,
          "index.html", contestTitle());
-  std::string booklet = "::: title-page\n# " + contestTitle() + "\n\n" + problemTable(pages, false) + ":::\n\n";
-  for (const Page& page : pages) booklet += "::: problem\n" + page.heading() + page.statement.body + "\n:::\n\n";
+  std::string booklet = "::: title-page\n# " + contestTitle() + "\n\n" + dateLine() + problemTable(pages, false) +
+                        "::: front-matter\n" + frontMatter + ":::\n:::\n\n";
+  for (const Page& page : pages) booklet += page.printed(contestTitle());
   toHtml(booklet, "booklet.html", contestTitle());
   printPdf(work_ / "out" / "booklet.html", work_ / "out" / "booklet.pdf");
   fs::remove(work_ / "out" / "booklet.html");
@@ -152,7 +270,7 @@ std::string Statements::latex(const Problem& problem) {
 void Statements::printPage(const Problem& problem, const fs::path& pdf) {
   Page shown = page(problem, SampleView::table);
   std::string file = problem.name + "-alone.html";
-  toHtml(shown.heading() + shown.statement.body, file, shown.letter + ". " + shown.statement.title);
+  toHtml(shown.printed(contestTitle()), file, shown.letter + ". " + shown.statement.title);
   printPdf(work_ / "out" / file, pdf);
   fs::remove(work_ / "out" / file);
 }
@@ -170,6 +288,10 @@ Statements::Page Statements::page(const Problem& problem, SampleView view) {
 
 std::string Statements::contestTitle() const {
   return package_.contest.title.empty() ? "Problems" : package_.contest.title;
+}
+
+std::string Statements::dateLine() const {
+  return package_.contest.date.empty() ? "" : "::: date\n" + longDate(package_.contest.date) + "\n:::\n\n";
 }
 
 // What placeholders stand for: the constants of the validator and checker
@@ -282,28 +404,41 @@ void Statements::toHtml(const std::string& markdown, const std::string& file, co
   if (fromCache(key, target)) return;
   writeFile(source, markdown);
   fs::remove(target);
+  fs::path made = work_ / (file + ".pandoc");
   runTool({pandoc_, "--from", "markdown", "--to", "html5", "--standalone", "--self-contained", "--mathml", "--css",
-           STATEMENT_STYLE, "--metadata", "pagetitle=" + title, "--metadata", "lang=en", "--output",
-           target.string(), source.string()},
+           STATEMENT_STYLE, "--metadata", "pagetitle=" + title, "--metadata", "lang=en", "--output", made.string(),
+           source.string()},
           "pandoc on " + file);
+  writeFile(target, typesetMathml(readFile(made)));
   fs::remove(source);
+  fs::remove(made);
   keepInCache(key, target);
 }
 
 void Statements::printPdf(const fs::path& html, const fs::path& pdf) {
   Cache::Key key = cache_.key("statement pdf");
-  if (cache_.enabled()) key << programIdentity(chromium_) << fileDigest(html.string());
+  if (cache_.enabled()) key << programIdentity(chromium_) << fonts_ << package_.contest.date << fileDigest(html.string());
   if (fromCache(key, pdf)) return;
-  fs::remove(pdf);
+  fs::path printed = work_ / "printed.pdf";
+  fs::remove(printed);
   // Chromium refuses to run as root inside its own sandbox; it only opens
-  // pages made here, from the package's own files.
+  // pages made here, from the package's own files. Its own header and footer
+  // give way to the style sheet's; the headings become the PDF's bookmarks.
   std::vector<std::string> command{chromium_, "--headless", "--disable-gpu", "--no-first-run", "--disable-sync",
                                    "--disable-background-networking", "--disable-component-update",
                                    "--user-data-dir=" + (work_ / "chromium").string(), "--no-pdf-header-footer",
-                                   "--print-to-pdf=" + pdf.string(), "file://" + html.string()};
+                                   "--generate-pdf-document-outline", "--print-to-pdf=" + printed.string(),
+                                   "file://" + html.string()};
   if (geteuid() == 0) command.insert(command.begin() + 1, "--no-sandbox");
   runTool(command, "chromium printing " + html.filename().string());
-  if (!fs::exists(pdf) || fs::file_size(pdf) == 0) throw std::runtime_error("chromium printed nothing for " + html.string());
+  if (!fs::exists(printed) || fs::file_size(printed) == 0) {
+    throw std::runtime_error("chromium printed nothing for " + html.string());
+  }
+  std::string bytes = readFile(printed);
+  fixPdfDates(bytes, package_.contest.date);
+  fs::remove(pdf);
+  writeFile(pdf, bytes);
+  fs::remove(printed);
   keepInCache(key, pdf);
 }
 

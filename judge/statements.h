@@ -55,12 +55,15 @@ class Statements {
   const std::string& programIdentity(const std::string& program);
   void publish(const std::filesystem::path& outDir);
   std::string contestTitle() const;
+  std::string dateLine() const;
+  std::string fontFiles();
 
   const Package& package_;
   std::filesystem::path work_;
   std::string pandoc_, chromium_;
   const Cache& cache_;
   std::map<std::string, std::string> identities_;  // programIdentity's, by program
+  std::string fonts_;                               // fontFiles(): what the PDFs are printed with
 };
 
 }  // namespace judge

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -64,11 +66,55 @@ TEST(StatementText, ReplacesPlaceholdersAndShowsSamplesInOrder) {
   std::vector<Sample> samples{{"1 2\n", "3\n"}, {"a<b&c\n", "```\n"}};
   auto statement = judge::expandStatement(text, "sum.md", {{"MAX_N", "10^{6}"}, {"TIME_LIMIT", "2"}}, samples);
   EXPECT_EQ(statement.title, "Sum");
-  EXPECT_EQ(statement.body, "Read $n$ ($1 \\le n \\le 10^{6}$) within 2 s.\n" + judge::sampleTable(samples[0]) +
-                                "First.\n" + judge::sampleTable(samples[1]));
+  // Each sample and its note are one block; the next sample ends it.
+  EXPECT_EQ(statement.body, "Read $n$ ($1 \\le n \\le 10^{6}$) within 2 s.\n::: example\n" +
+                                judge::sampleTable(samples[0]) + "First.\n:::\n\n::: example\n" +
+                                judge::sampleTable(samples[1]) + ":::\n\n");
   // The second sample's answer holds a fence of three backticks: the raw block's own fence is longer.
   EXPECT_NE(judge::sampleTable(samples[1]).find("a&lt;b&amp;c\n</pre>"), std::string::npos);
   EXPECT_TRUE(judge::sampleTable(samples[1]).starts_with("````{=html}\n"));
+}
+
+// A heading ends a sample's block; a sample too long for a page may break;
+// where the judging system shows the samples, a label stands in their place.
+TEST(StatementText, KeepsEachSampleWithItsNote) {
+  std::string text = "# Sum\n## Examples\n{{sample 1}}\nIts note.\n## Notes\nMore.\n";
+  Sample shortSample{"1\n", "1\n"}, longSample{std::string(41, '\n'), "1\n"};
+  EXPECT_EQ(judge::expandStatement(text, "s.md", {}, {shortSample}).body,
+            "## Examples\n::: example\n" + judge::sampleTable(shortSample) + "Its note.\n:::\n\n## Notes\nMore.\n");
+  EXPECT_TRUE(judge::expandStatement(text, "s.md", {}, {longSample}).body.starts_with(
+      "## Examples\n::: {.example .long}\n"));
+  EXPECT_EQ(judge::expandStatement(text, "s.md", {}, {shortSample}, judge::SampleView::label).body,
+            "## Examples\n**Sample 1.**\nIts note.\n## Notes\nMore.\n");
+}
+
+// pandoc's MathML as a printed page sets it: punctuation stays with its
+// formula, named operators are not spaced as unknown ones, and only fences
+// around something taller than a line stretch.
+TEST(StatementText, TypesetsMathematicsAsPrinted) {
+  const std::string x = "<math display=\"inline\"><mi>x</mi></math>";
+  const std::string flat = "<mrow><mo stretchy=\"true\" form=\"prefix\">(</mo><mi>C</mi>"
+                           "<mo stretchy=\"true\" form=\"postfix\">)</mo></mrow>";
+  const std::string flattened = "<mrow><mo stretchy=\"false\" form=\"prefix\">(</mo><mi>C</mi>"
+                                "<mo stretchy=\"false\" form=\"postfix\">)</mo></mrow>";
+  const std::string tall = "<mrow><mo stretchy=\"true\" form=\"prefix\">⌊</mo><mfrac><mi>N</mi><mi>K</mi></mfrac>"
+                           "<mo stretchy=\"true\" form=\"postfix\">⌋</mo></mrow>";
+  std::vector<std::pair<std::string, std::string>> cases{
+      {"a " + x + ", b", "a <span class=\"formula\">" + x + ",</span> b"},
+      {x + ").", "<span class=\"formula\">" + x + ").</span>"},
+      {x + " and", x + " and"},
+      {"<math display=\"block\"><mi>x</mi></math>,", "<math display=\"block\"><mi>x</mi></math>,"},
+      {"<mo>min</mo><mo>+</mo><mo>mod</mo>",
+       "<mo lspace=\"0em\" rspace=\"0em\">min</mo><mo>+</mo><mo lspace=\"0em\" rspace=\"0em\">mod</mo>"},
+      {flat, flattened},
+      {tall, tall},
+      // The outer pair holds a fraction and stretches; the inner one does not.
+      {"<mrow><mo stretchy=\"true\" form=\"prefix\">(</mo>" + flat + "<mfrac><mn>1</mn><mn>2</mn></mfrac>"
+       "<mo stretchy=\"true\" form=\"postfix\">)</mo></mrow>",
+       "<mrow><mo stretchy=\"true\" form=\"prefix\">(</mo>" + flattened + "<mfrac><mn>1</mn><mn>2</mn></mfrac>"
+       "<mo stretchy=\"true\" form=\"postfix\">)</mo></mrow>"},
+  };
+  for (const auto& [html, expected] : cases) EXPECT_EQ(judge::typesetMathml(html), expected) << html;
 }
 
 TEST(StatementText, RefusesWhatItCannotFill) {
@@ -203,6 +249,169 @@ TEST_F(PackageStatements, BookletHoldsEveryTitleAndSample) {
   }
 }
 
+// --- the booklet as a printed problem set ---
+
+// A program of poppler-utils on the booklet; its standard output.
+std::string poppler(const std::string& tool, std::vector<std::string> args) {
+  auto result = package::run("/usr/bin/" + tool, "", {.args = args});
+  EXPECT_TRUE(result.exitedCleanly()) << tool << ": " << result.err;
+  return result.out;
+}
+
+int pageCount(const fs::path& pdf) {
+  std::string info = poppler("pdfinfo", {pdf.string()});
+  size_t at = info.find("\nPages:");
+  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 8));
+}
+
+std::string pageText(const fs::path& pdf, int page) {
+  return poppler("pdftotext", {"-raw", "-f", std::to_string(page), "-l", std::to_string(page), pdf.string(), "-"});
+}
+
+// Each problem's title with its letter, as its header and heading show it.
+std::vector<std::string> letteredTitles(const judge::Package& package) {
+  std::vector<std::string> titles;
+  for (const auto& problem : package.problems) {
+    std::string first = package::readFile(fs::path(problem.dir) / "statement.md");
+    titles.push_back(std::string(1, static_cast<char>('A' + titles.size())) + ". " + first.substr(2, first.find('\n') - 2));
+  }
+  return titles;
+}
+
+// Every font is embedded, and each is a face of a family the style sheet
+// names: nothing stood in for a missing font or glyph.
+TEST_F(PackageStatements, BookletIsSetInTheNamedFonts) {
+  std::istringstream lines(poppler("pdffonts", {(out() / "booklet.pdf").string()}));
+  std::set<std::string> families;
+  std::string line;
+  std::getline(lines, line), std::getline(lines, line);  // the table's heading
+  while (std::getline(lines, line)) {
+    std::istringstream columns(line);
+    std::string name, word;
+    columns >> name;
+    std::vector<std::string> rest;
+    while (columns >> word) rest.push_back(word);
+    ASSERT_GE(rest.size(), 5u) << line;
+    EXPECT_EQ(rest[rest.size() - 5], "yes") << "not embedded: " << line;
+    std::string face = name.substr(name.find('+') + 1);  // after the subset's tag
+    families.insert(face.substr(0, face.find('-')));
+  }
+  EXPECT_EQ(families, (std::set<std::string>{"DejaVuSerif", "DejaVuSans", "DejaVuSansMono", "DejaVuMathTeXGyre"}));
+}
+
+// The title page, then each problem from the top of a page of its own: every
+// page has the header of the problem it belongs to and its number.
+TEST_F(PackageStatements, EveryPageHasItsHeaderAndNumber) {
+  fs::path booklet = out() / "booklet.pdf";
+  int pages = pageCount(booklet);
+  std::vector<std::string> titles = letteredTitles(package());
+  ASSERT_GT(pages, static_cast<int>(titles.size()));
+  size_t problem = 0;
+  for (int page = 1; page <= pages; page++) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    std::string text = pageText(booklet, page);
+    EXPECT_NE(text.find("Page " + std::to_string(page) + " of " + std::to_string(pages)), std::string::npos) << text;
+    if (page == 1) {
+      EXPECT_NE(text.find(package().contest.title), std::string::npos) << text;
+      continue;
+    }
+    // The header, the problem's on the left and the contest's on the right,
+    // names the problem of the page before, or the next one, whose heading
+    // then stands on this page too: its first.
+    std::string header = text.substr(0, text.find('\n'));
+    auto heads = [&](size_t i) { return header == titles[i] + " " + package().contest.title; };
+    if (problem < titles.size() && heads(problem)) {
+      EXPECT_NE(text.find(titles[problem], header.size()), std::string::npos) << "no heading on its first page";
+      problem++;
+    } else {
+      EXPECT_TRUE(problem > 0 && heads(problem - 1)) << text;
+    }
+  }
+  EXPECT_EQ(problem, titles.size()) << "problems without a page";
+}
+
+// The PDF's outline: the title page and each problem at the top level.
+TEST_F(PackageStatements, BookmarksNameEveryProblem) {
+  std::string pdf = package::readFile(out() / "booklet.pdf");
+  size_t root = pdf.find("/Type /Outlines");
+  ASSERT_NE(root, std::string::npos);
+  size_t objectStart = pdf.rfind(" 0 obj", root);
+  std::string number = pdf.substr(pdf.rfind('\n', objectStart) + 1, objectStart - pdf.rfind('\n', objectStart) - 1);
+  std::vector<std::string> topLevel;
+  const std::string parent = "/Parent " + number + " 0 R";
+  for (size_t at = pdf.find(parent); at != std::string::npos; at = pdf.find(parent, at + 1)) {
+    size_t title = pdf.rfind("<</Title (", at);
+    ASSERT_NE(title, std::string::npos);
+    title += 10;
+    topLevel.push_back(pdf.substr(title, pdf.find(")\n", title) - title));
+  }
+  std::vector<std::string> expected{package().contest.title};
+  for (const auto& title : letteredTitles(package())) expected.push_back(title);
+  EXPECT_EQ(topLevel, expected);
+}
+
+// The words of a sample's note (its first paragraph after {{sample N}}),
+// without its formulas and code: the text that pdftotext gives back as typed.
+std::vector<std::string> noteWords(const std::string& statement, int sample) {
+  std::string marker = "{{sample " + std::to_string(sample) + "}}\n\n";
+  size_t start = statement.find(marker);
+  if (start == std::string::npos) return {};
+  start += marker.size();
+  std::string note = statement.substr(start, statement.find("\n\n", start) - start), plain;
+  char inside = 0;
+  for (char c : note) {
+    if (inside != 0) inside = c == inside ? 0 : inside;
+    else if (c == '$' || c == '`') inside = c;
+    else plain += std::isalpha(static_cast<unsigned char>(c)) ? c : ' ';
+  }
+  std::istringstream words(plain);
+  std::vector<std::string> result;
+  for (std::string word; words >> word;) {
+    if (word.size() >= 4) result.push_back(word);
+  }
+  return result;
+}
+
+TEST_F(PackageStatements, EverySampleSharesItsPageWithItsNote) {
+  fs::path booklet = out() / "booklet.pdf";
+  std::vector<std::string> pages;
+  for (int page = 1, count = pageCount(booklet); page <= count; page++) pages.push_back(squeezed(pageText(booklet, page)));
+  judge::Package whole = package();
+  std::vector<std::string> titles = letteredTitles(whole);
+  for (size_t index = 0; index < titles.size(); index++) {
+    const judge::Problem& problem = whole.problems[index];
+    std::string statement = package::readFile(fs::path(problem.dir) / "statement.md");
+    std::string html = package::readFile(out() / (problem.name + ".html"));
+    auto inputs = preformatted(html, "input"), outputs = preformatted(html, "output");
+    for (size_t sample = 1; sample <= inputs.size(); sample++) {
+      SCOPED_TRACE(problem.name + ", sample " + std::to_string(sample));
+      std::string table = "Input Output " + squeezed(inputs[sample - 1]) + " " + squeezed(outputs[sample - 1]);
+      auto page = std::find_if(pages.begin(), pages.end(), [&](const std::string& text) {
+        return text.starts_with(titles[index] + " ") && text.find(table) != std::string::npos;
+      });
+      ASSERT_NE(page, pages.end()) << "the sample is not on one page of its problem";
+      std::vector<std::string> words = noteWords(statement, static_cast<int>(sample));
+      EXPECT_FALSE(words.empty());
+      for (const auto& word : words) EXPECT_NE(page->find(word), std::string::npos) << word << " on another page";
+    }
+  }
+}
+
+// Without a font of the style sheet the rendering stops, names the font and
+// writes nothing, where Chromium would take whatever font the machine has.
+TEST(StatementFonts, AMissingFontStopsTheRendering) {
+  package::Scratch scratch;
+  std::string config = scratch.write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" +
+                                                       (scratch.path() / "no-fonts").string() + "</dir><cachedir>" +
+                                                       (scratch.path() / "cache").string() + "</cachedir></fontconfig>\n");
+  fs::path out = scratch.path() / "statements";
+  auto result = package::run("/usr/bin/env", "",
+                             {.args = {"FONTCONFIG_FILE=" + config, PACKAGE_JUDGE, "statements", "--out", out.string()}});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("the font \"DejaVu Serif\" is not installed"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(out));
+}
+
 // --- the cache: a rendering of what was rendered before runs no tool ---
 
 // A machine program on the PATH.
@@ -295,7 +504,7 @@ TEST(CachedStatements, RenderOnlyWhatChanged) {
 
   auto [fresh, freshCalls] = render({"--no-cache"});
   EXPECT_EQ(freshCalls, firstCalls);
-  EXPECT_EQ(fresh.at(problem.name + ".html"), first.at(problem.name + ".html"));
+  EXPECT_TRUE(sameFiles(fresh, first));  // rendered again, to the same bytes: no date of the day in the PDF
 
   std::ofstream(dir / "statement.md", std::ios::app) << "\nA sentence added later.\n";
   auto [changed, changedCalls] = render({});
@@ -312,7 +521,10 @@ TEST(PackageStatementSources, InputSectionsTypeNoBound) {
     size_t start = text.find("\n## Input\n");
     ASSERT_NE(start, std::string::npos) << problem.name;
     std::string input = text.substr(start, text.find("\n## ", start + 1) - start);
-    EXPECT_EQ(input.find('^'), std::string::npos) << problem.name << ": a power in its Input section";
+    // A negative power of ten is a scale (15 \\cdot 10^{-10}), never a bound.
+    for (size_t at = input.find('^'); at != std::string::npos; at = input.find('^', at + 1)) {
+      EXPECT_EQ(input.compare(at, 3, "^{-"), 0) << problem.name << ": a power in its Input section";
+    }
     size_t digits = 0;
     for (char c : input) {
       digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;

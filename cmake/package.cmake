@@ -4,6 +4,9 @@
 #   problem(UUID ...)                    the folder name is the problem name; UUID
 #                                        names it for judging systems, for good;
 #                                        TIME_LIMIT seconds (2), MEMORY_LIMIT MiB (256),
+#                                        TIME_MULTIPLIER: the export's time_multiplier,
+#                                        which derives the limit from the slowest
+#                                        accepted run (the export proposes one);
 #                                        STRESS "generator args": the generator command
 #                                        line of small random tests for `stress`;
 #                                        WIDE "generator args": one of small tests drawn
@@ -97,7 +100,7 @@ function(contest)
 endfunction()
 
 function(problem)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "UUID;TIME_LIMIT;MEMORY_LIMIT;STRESS;WIDE" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "UUID;TIME_LIMIT;TIME_MULTIPLIER;MEMORY_LIMIT;STRESS;WIDE" "")
   if(NOT arg_TIME_LIMIT)
     set(arg_TIME_LIMIT 2)
   endif()
@@ -108,6 +111,7 @@ function(problem)
   set_property(GLOBAL APPEND PROPERTY PACKAGE_PROBLEMS ${name})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_TIME_LIMIT ${arg_TIME_LIMIT})
+  set_property(GLOBAL PROPERTY PACKAGE_${name}_TIME_MULTIPLIER "${arg_TIME_MULTIPLIER}")
   set_property(GLOBAL PROPERTY PACKAGE_${name}_MEMORY_LIMIT ${arg_MEMORY_LIMIT})
   set_property(GLOBAL PROPERTY PACKAGE_${name}_STRESS "${arg_STRESS}")
   set_property(GLOBAL PROPERTY PACKAGE_${name}_WIDE "${arg_WIDE}")
@@ -217,6 +221,7 @@ function(package_write_manifest)
     get_property(checker GLOBAL PROPERTY PACKAGE_${problem}_CHECKER)
     get_property(validator GLOBAL PROPERTY PACKAGE_${problem}_VALIDATOR)
     get_property(time_limit GLOBAL PROPERTY PACKAGE_${problem}_TIME_LIMIT)
+    get_property(time_multiplier GLOBAL PROPERTY PACKAGE_${problem}_TIME_MULTIPLIER)
     get_property(memory_limit GLOBAL PROPERTY PACKAGE_${problem}_MEMORY_LIMIT)
     get_property(stress GLOBAL PROPERTY PACKAGE_${problem}_STRESS)
     get_property(wide GLOBAL PROPERTY PACKAGE_${problem}_WIDE)
@@ -228,6 +233,9 @@ function(package_write_manifest)
     string(JSON entry SET "${entry}" script "\"${dir}/tests/script.txt\"")
     string(JSON entry SET "${entry}" time_limit "${time_limit}")
     string(JSON entry SET "${entry}" memory_limit "${memory_limit}")
+    if(time_multiplier)
+      string(JSON entry SET "${entry}" time_multiplier "${time_multiplier}")
+    endif()
     if(checker)
       string(JSON entry SET "${entry}" checker "\"${checker}\"")
     endif()

@@ -24,6 +24,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -31,6 +36,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -91,6 +97,20 @@ std::string submissionFolder(const SolutionResult& result) {
   throw std::logic_error(result.solution.name + " fails no test");
 }
 
+// The time_multiplier of a problem and what it is made from: the format
+// derives the time limit as max(1, ceil(slowest x multiplier)) seconds.
+struct DerivedLimit {
+  double multiplier;
+  double slowest;  // the slowest accepted run, CPU seconds
+  bool declared;   // by problem(TIME_MULTIPLIER ...), or proposed from this run
+
+  double product() const { return slowest * multiplier; }
+};
+
+// Seconds of the product to either edge of its second, below which the
+// derived limit is reported as sensitive to the judging system's timing.
+constexpr double timeRoom = 0.2;
+
 class Exporter {
  public:
   Exporter(const Tool& tool, const ExportSettings& settings) : tool_(tool), settings_(settings) {
@@ -134,6 +154,8 @@ class Exporter {
 
     // Made beside --out (what an interrupted export left there goes first)
     // and put in its place when complete.
+    std::vector<DerivedLimit> limits;
+    for (size_t i = 0; i < package_.problems.size(); i++) limits.push_back(derivedLimit(package_.problems[i], results[i]));
     fs::path out = fs::absolute(settings_.out).lexically_normal();
     fs::path staging = out.parent_path() / ("." + out.filename().string() + ".part");
     removeOutputFolder(staging, exportStamp);
@@ -143,10 +165,10 @@ class Exporter {
       std::string listing;
       for (size_t i = 0; i < package_.problems.size(); i++) {
         const Problem& problem = package_.problems[i];
-        writeProblem(problem, results[i], statements, staging / ids_[i]);
+        writeProblem(problem, results[i], limits[i], statements, staging / ids_[i]);
         zip(staging, ids_[i]);
-        listing += "- id: " + ids_[i] + "\n  label: " + std::string(1, static_cast<char>('A' + i)) +
-                   "\n  name: " + quoted(statements.title(problem)) + "\n";
+        report(problem, results[i], limits[i], staging / (ids_[i] + ".zip"));
+        listing += "- id: " + ids_[i] + "\n  label: " + label(i) + "\n  name: " + quoted(statements.title(problem)) + "\n";
       }
       writeFile(staging / "problems.yaml", listing);
       replaceOutputFolder(staging, out, exportStamp);
@@ -188,10 +210,13 @@ class Exporter {
     });
   }
 
-  void writeProblem(const Problem& problem, const ProblemResult& result, Statements& statements, const fs::path& dir) {
+  void writeProblem(const Problem& problem, const ProblemResult& result, const DerivedLimit& derived,
+                    Statements& statements, const fs::path& dir) {
     std::string title = statements.title(problem);
+    size_t index = static_cast<size_t>(&problem - package_.problems.data());
     writeFile(dir / ".timelimit", limitText(problem.timeLimit) + "\n");
-    writeFile(dir / "problem.yaml", problemYaml(problem, result, title));
+    writeFile(dir / "problem.yaml", problemYaml(problem, derived, title));
+    writeFile(dir / "domjudge-problem.ini", domjudgeIni(problem, index, title));
     writeData(problem, dir / "data");
     for (const SolutionResult& solution : result.solutions) {
       copyInto(solution.solution.source, dir / "submissions" / submissionFolder(solution));
@@ -200,25 +225,104 @@ class Exporter {
     writeFile(dir / "problem_statement" / "problem.en.tex", statements.latex(problem));
     statements.printPage(problem, dir / "problem_statement" / "problem.pdf");
     writeGenerators(problem, dir / "generators");
-    std::cout << problem.name << ": " << ids_[&problem - package_.problems.data()] << ", " << problem.tests.size()
-              << " tests, " << result.solutions.size() << " submissions, time limit " << limitText(problem.timeLimit)
-              << " s = slowest accepted " << std::fixed << std::setprecision(3) << slowestAccepted(result) << " s x "
-              << std::setprecision(2) << multiplier(problem, result) << std::defaultfloat << "\n";
+  }
+
+  // What DOMjudge reads of a zip imported on its own: the problem's label in
+  // the contest, its name and its time limit, as problems.yaml and
+  // .timelimit give them.
+  std::string domjudgeIni(const Problem& problem, size_t index, const std::string& title) const {
+    if (title.find('"') != std::string::npos) {
+      throw std::runtime_error(problem.name + ": a title with a double quote cannot go into domjudge-problem.ini");
+    }
+    return "externalid = " + ids_[index] + "\nshort-name = " + label(index) + "\nname = \"" + title +
+           "\"\ntimelimit = " + limitText(problem.timeLimit) + "\n";
+  }
+
+  static std::string label(size_t index) { return std::string(1, static_cast<char>('A' + index)); }
+
+  // Per problem: its id, the derived time limit and how it comes about, the
+  // largest test; and what a judging system must be told of the sizes.
+  void report(const Problem& problem, const ProblemResult& result, const DerivedLimit& derived,
+              const fs::path& zipFile) const {
+    const double mebibyte = 1 << 20;
+    size_t index = static_cast<size_t>(&problem - package_.problems.data());
+    auto [largestTest, largestBytes] = largestFile(problem, ".in");
+    double limit = problem.timeLimit, largestSize = static_cast<double>(largestBytes),
+           zipSize = static_cast<double>(fs::file_size(zipFile));
+    std::cout << std::fixed << std::setprecision(3) << problem.name << ": " << ids_[index] << ", "
+              << problem.tests.size() << " tests, " << result.solutions.size() << " submissions; time limit "
+              << limitText(limit) << " s; the format derives " << limitText(derivedSeconds(derived))
+              << " s from the slowest accepted run " << derived.slowest << " s x "
+              << formatMultiplier(derived.multiplier) << (derived.declared ? "" : " (proposed)") << " = "
+              << derived.product() << " s, the same for a slowest run of " << (limit == 1 ? 0 : (limit - 1) / derived.multiplier)
+              << " to " << limit / derived.multiplier << " s; largest test " << testName(largestTest) << ", "
+              << std::setprecision(1) << largestSize / mebibyte << " MiB; zip " << zipSize / mebibyte
+              << " MiB" << std::defaultfloat << "\n";
+    if (!derived.declared) {
+      std::cout << "  note: no TIME_MULTIPLIER declared: this run's timing chose it; declare problem(TIME_MULTIPLIER "
+                << formatMultiplier(derived.multiplier) << ") to keep the export the same\n";
+    } else if (derivedSeconds(derived) != limit || nearAnEdge(problem, derived)) {
+      std::cout << "  warning: on this run's timing the format derives " << limitText(derivedSeconds(derived))
+                << " s, " << (derivedSeconds(derived) != limit ? "not the package's limit" : "near an edge of its second")
+                << "; problem(TIME_MULTIPLIER " << formatMultiplier(proposedMultiplier(limit, derived.slowest))
+                << ") puts this run's product in the middle\n";
+    }
+    if (largestSize > 16 * mebibyte) {
+      std::cout << "  warning: test " << testName(largestTest) << " is larger than 16 MiB: DOMjudge keeps a test in one "
+                << "database row, so its database's max_allowed_packet must be at least "
+                << static_cast<long long>(std::ceil(2 * largestSize / mebibyte)) << " MiB\n";
+    }
+    if (zipSize > 256 * mebibyte) {
+      std::cout << "  warning: the zip is larger than 256 MiB, which DOMjudge's web server refuses by default: raise "
+                << "its upload limits (client_max_body_size, upload_max_filesize, post_max_size)\n";
+    }
   }
 
   // The format derives the time limit from the slowest accepted run:
-  // ceil(slowest x time_multiplier) seconds. The multiplier is chosen so that
-  // this gives the package's own limit.
-  static double multiplier(const Problem& problem, const ProblemResult& result) {
+  // max(1, ceil(slowest x time_multiplier)) seconds. The multiplier is the
+  // problem's declared one, so that the export does not change with one
+  // run's timing, or else one proposed from this run. A slowest accepted run
+  // so close to the limit that only a multiplier below 1 would derive it
+  // stops the export; a declared multiplier that derives another limit from
+  // this run's timing, or leaves it near an edge, is reported.
+  static DerivedLimit derivedLimit(const Problem& problem, const ProblemResult& result) {
     double limit = problem.timeLimit, slowest = std::max(slowestAccepted(result), 0.001);
     if (limit != std::floor(limit)) {
       throw std::runtime_error(problem.name + ": the format takes whole seconds; the time limit is " + limitText(limit));
     }
-    double hundredths = std::floor(limit * 100 / slowest);
-    if (std::ceil(slowest * hundredths / 100) != limit) {
-      throw std::runtime_error(problem.name + ": no time multiplier makes the limit " + limitText(limit) + " s");
+    double proposed = proposedMultiplier(limit, slowest);
+    if (proposed < 1) {
+      std::ostringstream message;
+      message << std::fixed << std::setprecision(3) << problem.name << ": the slowest accepted run takes " << slowest
+              << " s, too close to the limit of " << limitText(limit)
+              << " s for the format to derive it: that would take a time multiplier below 1";
+      throw std::runtime_error(message.str());
     }
-    return hundredths / 100;
+    bool declared = problem.timeMultiplier > 0;
+    return {declared ? problem.timeMultiplier : proposed, slowest, declared};
+  }
+
+  static double derivedSeconds(const DerivedLimit& derived) { return std::max(1.0, std::ceil(derived.product())); }
+
+  // Whether the product has less than timeRoom to an edge of its second.
+  static bool nearAnEdge(const Problem& problem, const DerivedLimit& derived) {
+    double limit = problem.timeLimit;
+    return derived.product() > limit - timeRoom || (limit > 1 && derived.product() < limit - 1 + timeRoom);
+  }
+
+  // The product in the middle of the second below the limit, in two
+  // significant digits; for a limit of 1 s, which the format never goes
+  // below, its default multiplier of 5 where that leaves room.
+  static double proposedMultiplier(double limit, double slowest) {
+    double ideal = limit == 1 ? std::min(5.0, 0.5 / slowest) : (limit - 0.5) / slowest;
+    double scale = std::pow(10.0, std::floor(std::log10(ideal)) - 1);
+    return std::round(ideal / scale) * scale;
+  }
+
+  static std::string formatMultiplier(double multiplier) {
+    std::ostringstream text;
+    text << std::setprecision(6) << multiplier;
+    return text.str();
   }
 
   static double slowestAccepted(const ProblemResult& result) {
@@ -236,7 +340,7 @@ class Exporter {
     return text.str();
   }
 
-  std::string problemYaml(const Problem& problem, const ProblemResult& result, const std::string& title) const {
+  std::string problemYaml(const Problem& problem, const DerivedLimit& derived, const std::string& title) const {
     const Contest& contest = package_.contest;
     std::ostringstream yaml;
     yaml << "name: " << quoted(title) << "\n"
@@ -246,9 +350,30 @@ class Exporter {
          << "rights_owner: " << quoted(contest.rightsOwner) << "\n"
          << "validation: " << (problem.checker.empty() ? "default" : "custom") << "\n"
          << "limits:\n"
-         << "  time_multiplier: " << std::fixed << std::setprecision(2) << multiplier(problem, result) << "\n"
+         << "  time_multiplier: " << formatMultiplier(derived.multiplier) << "\n"
          << "  memory: " << problem.memoryLimit << "\n";
+    if (long output = outputLimitMiB(problem)) yaml << "  output: " << output << "\n";
     return yaml.str();
+  }
+
+  // The format warns of an answer above half its output limit (8 MiB by
+  // default): past a quarter of the default, the limit is the package's own
+  // output limit, or four times the largest answer where that is more.
+  long outputLimitMiB(const Problem& problem) const {
+    const long long mebibyte = 1 << 20, largest = largestFile(problem, ".ans").second;
+    if (largest <= 2 * mebibyte) return 0;
+    return std::max((Limits{}.outputBytes + mebibyte - 1) / mebibyte, (4 * largest + mebibyte - 1) / mebibyte);
+  }
+
+  // The problem's largest test file with that extension: its number and size.
+  std::pair<int, long long> largestFile(const Problem& problem, const std::string& extension) const {
+    fs::path made = fs::path(tool_.workDir) / "tests" / problem.name;
+    std::pair<int, long long> largest{0, -1};
+    for (int test = 0; test < static_cast<int>(problem.tests.size()); test++) {
+      auto size = static_cast<long long>(fs::file_size(made / (testName(test) + extension)));
+      if (size > largest.second) largest = {test, size};
+    }
+    return largest;
   }
 
   // Samples and the others apart, each NN.in with NN.ans, numbered in script
@@ -270,22 +395,44 @@ class Exporter {
       fs::path folder = data / (problem.tests[test].sample ? "sample" : "secret");
       copyInto(input, folder, name + ".in");
       copyInto(answer, folder, name + ".ans");
+      // Judges compare answers by their tokens or with the checker, which a
+      // line end at the end changes in no verdict; the format asks for one.
+      std::string bytes = readFile(answer.string());
+      if (!bytes.empty() && bytes.back() != '\n') std::ofstream(folder / (name + ".ans"), std::ios::app) << '\n';
     }
   }
 
   // The same sources as the package's programs, with the format's protocol
-  // linked in instead of the package's.
+  // instead of the package's, each put together into one file: DOMjudge
+  // compiles one source file of the folder, the format's verifier all of
+  // them, and one self-contained file is the same program for both.
   void writeValidators(const Problem& problem, const fs::path& dir) const {
-    fs::path source = package_.sourceDir;
-    fs::path inputs = dir / "input_validators" / "validator";
-    copyInto(fs::path(problem.dir) / "validator.cpp", inputs);
-    copyInto(source / "validator" / "validator.h", inputs);
-    copyInto(source / "validator" / "format-protocol.cpp", inputs);
+    fs::path source = package_.sourceDir, problemDir = fs::relative(problem.dir, source);
+    writeFile(dir / "input_validators" / "validator" / "validator.cpp",
+              assembled(source, {"validator/validator.h", "validator/format-protocol.cpp", problemDir / "validator.cpp"}));
     if (problem.checker.empty()) return;
-    fs::path outputs = dir / "output_validators" / "checker";
-    copyInto(fs::path(problem.dir) / "checker.cpp", outputs);
-    copyInto(source / "checker" / "checker.h", outputs);
-    copyInto(source / "checker" / "format-protocol.cpp", outputs);
+    writeFile(dir / "output_validators" / "checker" / "checker.cpp",
+              assembled(source, {"checker/checker.h", "checker/format-protocol.cpp", problemDir / "checker.cpp"}));
+  }
+
+  // The header and the sources, in this order, as one: the header's
+  // `#pragma once` and the sources' includes of it dropped, as it stands
+  // above them.
+  static std::string assembled(const fs::path& source, const std::vector<fs::path>& parts) {
+    std::string header = parts.front().filename().string(), text = "// Assembled by the package's export from\n//";
+    for (size_t i = 0; i < parts.size(); i++) {
+      text += " " + parts[i].string() + (i + 2 < parts.size() ? "," : i + 2 == parts.size() ? " and\n//" : "\n");
+    }
+    text += "// in this order: judging systems compile a validator from one file.\n";
+    for (const fs::path& part : parts) {
+      text += "\n// ---- " + part.string() + " ----\n\n";
+      std::istringstream lines(readFile(source / part));
+      for (std::string line; std::getline(lines, line);) {
+        if (line == "#pragma once" || line == "#include \"" + header + "\"") continue;
+        text += line + "\n";
+      }
+    }
+    return text;
   }
 
   // What makes the tests again: the script, its test files, and the sources
@@ -316,16 +463,50 @@ class Exporter {
               "Tags in brackets come first: [sample] marks a test of data/sample.\n");
   }
 
-  // The DOMjudge zip: the problem folder's contents at the zip's root.
+  // The DOMjudge zip: the problem folder's contents at the zip's root. The
+  // same folder gives the same bytes: files in the order of their names,
+  // every one dated the export's date, no folder entries, no owners, and
+  // the zip's local times taken in UTC.
   void zip(const fs::path& staging, const std::string& id) const {
-    std::string errors = tool_.workDir + "/zip.err";
-    Launch launch{{findProgram("zip", "zip"), "-q", "-r", "-X", "../" + id + ".zip", "."}, "", "", errors, toolLimits};
+    fs::path dir = staging / id;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(dir).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    const timespec times[2]{{exportTime(), 0}, {exportTime(), 0}};
+    std::string list;
+    for (const std::string& file : files) {
+      if (utimensat(AT_FDCWD, (dir / file).c_str(), times, 0) != 0) throw std::runtime_error("cannot date " + file);
+      list += file + "\n";
+    }
+    std::string names = tool_.workDir + "/zip.list", errors = tool_.workDir + "/zip.err";
+    writeFile(names, list);
+    Launch launch{{findProgram("env", "coreutils"), "TZ=UTC0", findProgram("zip", "zip"), "-q", "-X", "-D", "-@",
+                   "../" + id + ".zip"},
+                  names, "", errors, toolLimits};
     launch.trusted = true;
-    launch.directory = (staging / id).string();
+    launch.directory = dir.string();
     Outcome outcome = execute(launch);
     if (!outcome.exitedCleanly()) {
       throw std::runtime_error("zip of " + id + " failed: " + describe(outcome) + ": " + firstLine(errors));
     }
+  }
+
+  // The date of every file of the export: SOURCE_DATE_EPOCH where it is set,
+  // as reproducible builds do, otherwise the contest's date at midnight UTC.
+  time_t exportTime() const {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch != nullptr && *epoch != '\0' && std::strspn(epoch, "0123456789") == std::strlen(epoch)) {
+      return static_cast<time_t>(std::stoll(epoch));
+    }
+    std::tm date{};
+    if (std::sscanf(package_.contest.date.c_str(), "%4d-%2d-%2d", &date.tm_year, &date.tm_mon, &date.tm_mday) != 3) {
+      return 315532800;  // 1980-01-01, the earliest date a zip holds
+    }
+    date.tm_year -= 1900;
+    date.tm_mon -= 1;
+    return timegm(&date);
   }
 
   const Tool& tool_;

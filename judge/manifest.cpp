@@ -130,6 +130,7 @@ Package loadPackage(const std::string& manifestPath) {
     problem.dir = entry.at("dir").get<std::string>();
     problem.uuid = entry.value("uuid", "");
     problem.timeLimit = entry.at("time_limit").get<double>();
+    problem.timeMultiplier = entry.value("time_multiplier", 0.0);
     problem.memoryLimit = entry.at("memory_limit").get<long>();
     if (entry.contains("checker")) problem.checker = package.bin + "/" + entry["checker"].get<std::string>();
     if (entry.contains("validator")) problem.validator = package.bin + "/" + entry["validator"].get<std::string>();

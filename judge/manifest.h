@@ -37,6 +37,7 @@ struct Problem {
   std::string checker;    // empty: answers are compared token by token
   std::string validator;  // empty: tests are not validated
   double timeLimit = 2;   // seconds
+  double timeMultiplier = 0;  // the export's time_multiplier, when declared (0: not declared)
   long memoryLimit = 256; // MiB
   std::vector<Solution> solutions;
   std::vector<TestSource> tests;

@@ -165,12 +165,17 @@ struct Build {
   std::vector<fs::path> files;       // what the fresh folder gets
   std::vector<std::string> sources;  // the .cpp files among them, compiled together
   std::string program;               // the program's file name
-  bool staticLink = true;
+  // The format's verifier: -O2 -std=gnu++23, and -static for submissions.
+  std::vector<std::string> flags{"-O2", "-std=gnu++23", "-static"};
   fs::path path;                     // of the program, once built
   std::string errors;                // the compiler's, when it failed
+  std::string warnings;              // what it said when it succeeded
 
   bool ok() const { return !path.empty(); }
 };
+
+// DOMjudge's judgehost builds a validator or checker from one source file.
+const std::vector<std::string> domjudgeFlags{"-Wall", "-O2", "-std=gnu++20"};
 
 // Every file of a folder into one program of every .cpp among them.
 Build folderBuild(const fs::path& folder, const std::string& program) {
@@ -186,26 +191,29 @@ Build folderBuild(const fs::path& folder, const std::string& program) {
 void compile(Build& build) {
   fs::path folder = freshFolder();
   for (const fs::path& file : build.files) fs::copy_file(file, folder / file.filename());
-  RunOptions options{.args = {"-O2", "-std=gnu++23"}, .timeout = std::chrono::minutes(5), .directory = folder};
-  if (build.staticLink) options.args.push_back("-static");
+  RunOptions options{.args = build.flags, .timeout = std::chrono::minutes(5), .directory = folder};
   options.args.insert(options.args.end(), build.sources.begin(), build.sources.end());
   options.args.insert(options.args.end(), {"-o", build.program});
   RunResult result = package::run("g++", "", options);
-  if (result.exitedCleanly() && fs::exists(folder / build.program)) build.path = folder / build.program;
-  else build.errors = "exit code " + std::to_string(result.exitCode) + ": " + firstLines(result.err);
+  if (result.exitedCleanly() && fs::exists(folder / build.program)) {
+    build.path = folder / build.program;
+    build.warnings = result.err;
+  } else {
+    build.errors = "exit code " + std::to_string(result.exitCode) + ": " + firstLines(result.err);
+  }
 }
 
 // Compiles the builds, two at a time; a build already made by this test
-// program (the same label) is taken as it is.
+// program (the same label and flags) is taken as it is.
 void compileAll(std::vector<Build>& builds) {
-  static std::map<std::string, Build> made;
+  static std::map<std::pair<std::string, std::vector<std::string>>, Build> made;
   std::vector<Build*> pending;
   for (Build& build : builds) {
-    if (made.contains(build.label)) build = made[build.label];
+    if (made.contains({build.label, build.flags})) build = made[{build.label, build.flags}];
     else pending.push_back(&build);
   }
   inParallel(pending.size(), [&](size_t i) { compile(*pending[i]); });
-  for (Build* build : pending) made[build->label] = *build;
+  for (Build* build : pending) made[{build->label, build->flags}] = *build;
 }
 
 // The one folder of input_validators/ or output_validators/; empty when
@@ -279,8 +287,11 @@ TEST_F(Export, FoldersZipsAndListingFollowTheFormat) {
     }
     std::vector<std::string> zipped;
     std::istringstream lines(listing.out);
-    for (std::string line; std::getline(lines, line);)
-      if (!line.ends_with('/')) zipped.push_back(line);
+    for (std::string line; std::getline(lines, line);) zipped.push_back(line);
+    // In the order of their names, files only: the same folder, the same zip.
+    EXPECT_TRUE(std::is_sorted(zipped.begin(), zipped.end())) << shown(zip) << ": entries out of order";
+    EXPECT_TRUE(std::ranges::none_of(zipped, [](const std::string& name) { return name.ends_with('/'); }))
+        << shown(zip) << ": folder entries";
     std::sort(zipped.begin(), zipped.end());
     std::vector<std::string> files = filesBelow(dir), onlyZipped, notZipped;
     std::set_difference(zipped.begin(), zipped.end(), files.begin(), files.end(), std::back_inserter(onlyZipped));
@@ -303,6 +314,49 @@ TEST_F(Export, FoldersZipsAndListingFollowTheFormat) {
     if (!fs::exists(yaml)) continue;
     EXPECT_EQ(entry["name"].as<std::string>(""), YAML::LoadFile(yaml.string())["name"].as<std::string>("-"))
         << "problems.yaml and " << shown(yaml) << " name " << problemId(problem) << " differently";
+
+    // What DOMjudge reads of the zip alone says the same as problems.yaml and .timelimit.
+    fs::path ini = problemDir(problem) / "domjudge-problem.ini";
+    std::map<std::string, std::string> values;
+    std::istringstream iniLines(fs::exists(ini) ? readFile(ini) : "");
+    for (std::string line; std::getline(iniLines, line);) {
+      size_t equals = line.find(" = ");
+      if (equals == std::string::npos) continue;
+      std::string value = line.substr(equals + 3);
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+      values[line.substr(0, equals)] = value;
+    }
+    std::string timeLimit = readFile(problemDir(problem) / ".timelimit");
+    std::map<std::string, std::string> told{{"externalid", problemId(problem)},
+                                                {"short-name", entry["label"].as<std::string>("")},
+                                                {"name", entry["name"].as<std::string>("")},
+                                                {"timelimit", timeLimit.substr(0, timeLimit.find('\n'))}};
+    EXPECT_EQ(values, told) << shown(ini);
+  }
+}
+
+// The same package exports to the same bytes, everything judged and rendered
+// afresh (--no-cache): the submissions' folders, the multipliers, the PDFs
+// and the zips' dates and order depend on nothing of the day or the run.
+TEST_F(Export, ExportedAgainWithoutTheCacheToTheSameBytes) {
+  package::Scratch scratch;
+  fs::path again = scratch.path() / "export";
+  RunResult result = package::run(PACKAGE_JUDGE, "", {.args = {"--no-cache", "export", "--out", again.string()},
+                                                      .timeout = std::chrono::minutes(20)});
+  ASSERT_TRUE(result.exitedCleanly()) << firstLines(result.err) << firstLines(result.out.substr(result.out.rfind("Summary")));
+  std::vector<std::string> files{"problems.yaml"};
+  for (const Problem& problem : manifest().problems) files.push_back(problemId(problem) + ".zip");
+  for (const std::string& file : files) {
+    bool same = fs::exists(again / file) && readFile(again / file) == readFile(exportDir() / file);
+    if (same) continue;
+    std::string differ;
+    fs::path first = exportDir() / file.substr(0, file.find('.')), second = again / file.substr(0, file.find('.'));
+    if (fs::is_directory(first) && fs::is_directory(second)) {
+      for (const std::string& name : filesBelow(first)) {
+        if (!fs::exists(second / name) || readFile(first / name) != readFile(second / name)) differ += " " + name;
+      }
+    }
+    ADD_FAILURE() << file << " differs from the export made without the cache:" << differ;
   }
 }
 
@@ -381,6 +435,14 @@ TEST_F(Export, ProblemYamlAndStatementDescribeTheProblem) {
       EXPECT_TRUE(limitKeys.contains(key)) << file << ": limits key " << key;
     }
     EXPECT_EQ(limits["memory"].as<long>(-1), problem.memoryLimit) << file;
+    // An answer above half the output limit draws a warning: past a quarter
+    // of the default 8 MiB the limit is given, above twice the largest answer.
+    uintmax_t largest = 0;
+    for (const DataTest& test : dataTests(dir)) largest = std::max(largest, fs::file_size(test.answer));
+    if (largest > (2u << 20)) {
+      EXPECT_GT(limits["output"].as<double>(0) * (1 << 20), 2.0 * static_cast<double>(largest))
+          << file << ": an answer of " << largest << " bytes";
+    }
     double multiplier = limits["time_multiplier"].as<double>(-1);
     EXPECT_TRUE(std::isfinite(multiplier) && multiplier > 0) << file << ": time_multiplier " << multiplier;
 
@@ -422,6 +484,8 @@ TEST_F(Export, DataHoldsTheScriptsTestsInOrder) {
             << shown(path) << ": not a numbered test file";
         fs::path partner = fs::path(path).replace_extension(extension == ".in" ? ".ans" : ".in");
         EXPECT_TRUE(fs::exists(partner)) << shown(path) << " without " << partner.filename().string();
+        std::string bytes = readFile(path);
+        EXPECT_TRUE(bytes.empty() || bytes.back() == '\n') << shown(path) << " does not end with a line end";
         widths.insert(stem.size());
       }
     }
@@ -488,7 +552,7 @@ TEST_F(Export, GeneratorsRemakeEveryTest) {
       Build build = folderBuild(folder, name);
       build.label = shown(entry.path());
       build.sources = {name + ".cpp"};
-      build.staticLink = false;
+      build.flags = {"-O2", "-std=gnu++23"};
       generators[p][name] = builds.size();
       builds.push_back(build);
     }
@@ -667,6 +731,58 @@ TEST_F(Export, InputValidatorAcceptsEveryTestAndRefusesBrokenOnes) {
       EXPECT_TRUE(c.result.exitCode == c.expected && c.result.signal == 0)
           << builds[p].label << " on " << c.label << ": " << describeExit(c.result) << ", not " << c.expected << ": "
           << firstLines(c.result.err, 2);
+    }
+  }
+}
+
+// Every input validator and output validator is one source file, which
+// DOMjudge's judgehost (that one file) and the format's verifier (every .cpp
+// of the folder) both compile without a warning; DOMjudge's build then
+// accepts every test, and every answer as an output of its test.
+TEST_F(Export, ValidatorsBuildAloneAsEitherJudgingSystemBuildsThem) {
+  struct Folder {
+    const Problem* problem;
+    fs::path path;
+    bool checker;
+  };
+  std::vector<Folder> folders;
+  std::vector<Build> builds;
+  for (const Problem& problem : manifest().problems) {
+    for (bool checker : {false, true}) {
+      if (checker && problem.checker.empty()) continue;
+      fs::path folder = onlyFolder(problemDir(problem) / (checker ? "output_validators" : "input_validators"));
+      ASSERT_FALSE(folder.empty()) << problemId(problem) << ": not exactly one validator folder";
+      Build verifier = folderBuild(folder, "run");
+      ASSERT_EQ(verifier.files.size(), 1u) << shown(folder) << ": not one source file alone";
+      ASSERT_EQ(verifier.sources.size(), 1u) << shown(folder) << ": not one source file alone";
+      Build domjudge = verifier;
+      domjudge.flags = domjudgeFlags;
+      folders.push_back({&problem, folder, checker});
+      builds.push_back(verifier);
+      builds.push_back(domjudge);
+    }
+  }
+  compileAll(builds);
+  for (const Build& build : builds) {
+    EXPECT_TRUE(build.ok()) << build.label << " " << testing::PrintToString(build.flags) << ": " << build.errors;
+    EXPECT_EQ(build.warnings, "") << build.label << " " << testing::PrintToString(build.flags) << ": warnings";
+  }
+
+  for (size_t f = 0; f < folders.size(); f++) {
+    const Build& domjudge = builds[2 * f + 1];
+    if (!domjudge.ok()) continue;
+    std::vector<DataTest> tests = dataTests(problemDir(*folders[f].problem));
+    std::vector<RunResult> results(tests.size());
+    std::vector<std::string> messages(tests.size());
+    inParallel(tests.size(), [&](size_t i) {
+      results[i] = folders[f].checker ? validateOutput(domjudge.path, tests[i], "", messages[i], tests[i].answer)
+                                      : package::run(domjudge.path, "", {.inputFile = tests[i].input});
+      results[i].out.clear();
+    });
+    for (size_t i = 0; i < tests.size(); i++) {
+      EXPECT_TRUE(results[i].exitCode == 42 && results[i].signal == 0)
+          << shown(folders[f].path) << " (DOMjudge's build) on " << shown(tests[i].input) << ": "
+          << describeExit(results[i]) << ": " << firstLines(results[i].err + messages[i], 2);
     }
   }
 }

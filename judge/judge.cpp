@@ -2,6 +2,7 @@
 #include "cache.h"
 #include "folders.h"
 #include "process.h"
+#include "sandbox.h"
 #include "schedule.h"
 #include "statement.h"
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -115,6 +117,7 @@ class ProblemJudge {
       makeOutputFolder(stagingDir_, toolStamp);
       fs::create_directories(workDir_);
       selectSolutions();
+      std::vector<std::vector<Schedule::Task>> runsOf(result_.solutions.size());
       for (int test = 0; test < static_cast<int>(sources_.size()); test++) {
         Schedule::Task made = schedule.add(testTask(test, [this, test] { makeTest(test); }));
         if (!problem_.validator.empty()) {
@@ -124,10 +127,16 @@ class ProblemJudge {
         all.push_back(answered);
         for (size_t s = 1; s < result_.solutions.size(); s++) {
           if (!wide(test)) {
-            all.push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
+            runsOf[s].push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
+            all.push_back(runsOf[s].back());
           } else if (result_.solutions[s].solution.kind == SolutionClass::accepted) {
             all.push_back(schedule.add(testTask(test, [this, s, test] { runWide(s, test); }), {answered}));
           }
+        }
+      }
+      for (size_t s = 1; s < result_.solutions.size(); s++) {
+        if (!isAccepted(result_.solutions[s].solution)) {
+          all.push_back(schedule.add(task([this, s] { confirmFailure(s); }), runsOf[s]));
         }
       }
     } catch (const ProblemStop& stop) {
@@ -252,7 +261,7 @@ class ProblemJudge {
   void selectSolutions() {
     const auto& only = options_.solutions;
     auto add = [&](const Solution& solution) {
-      result_.solutions.push_back({solution, std::vector<Run>(problem_.tests.size()), false, ""});
+      result_.solutions.push_back({.solution = solution, .runs = std::vector<Run>(problem_.tests.size())});
     };
     add(problem_.reference());
     for (const Solution& solution : problem_.solutions) {
@@ -261,9 +270,13 @@ class ProblemJudge {
     }
   }
 
-  Launch solutionLaunch(const std::string& name, int test) const {
+  static bool isAccepted(const Solution& solution) {
+    return solution.kind == SolutionClass::reference || solution.kind == SolutionClass::accepted;
+  }
+
+  Launch solutionLaunch(const std::string& name, int test, const Limits& limits) const {
     return {{options_.bin + "/" + name}, input(test), scratch(name + ".out", test), scratch(name + ".err", test),
-            limits_};
+            limits};
   }
 
   // The reference's output on each test becomes the test's answer; a
@@ -274,6 +287,22 @@ class ProblemJudge {
   }
 
   void runSolution(size_t s, int test) { result_.solutions[s].runs[test] = judgeRun(result_.solutions[s], test); }
+
+  // A solution that is to fail, once all its runs are done: its first
+  // failing test and, where that was a time limit, the same run at twice the
+  // limit. A judging system holds a verdict against both limits: one that
+  // changes between them hangs on the machine's speed.
+  void confirmFailure(size_t s) {
+    SolutionResult& solution = result_.solutions[s];
+    auto failed = std::find_if(solution.runs.begin(), solution.runs.end(),
+                               [](const Run& run) { return run.verdict != Verdict::OK; });
+    if (failed == solution.runs.end()) return;
+    solution.firstFailing = static_cast<int>(failed - solution.runs.begin());
+    if (failed->verdict != Verdict::TL) return;
+    Limits twice = limits_;
+    twice.seconds *= 2;
+    solution.atTwiceTheLimit = judgeRun(solution, solution.firstFailing, twice);
+  }
 
   // An accepted solution on a wide test: anything but OK is a finding.
   void runWide(size_t s, int test) {
@@ -287,12 +316,14 @@ class ProblemJudge {
   // A solution's run on a test, and the check of its output: each comes from
   // the cache where it was done before on the same bytes (program, test and
   // limits; checker, test, output and answer), and runs otherwise.
-  Run judgeRun(const SolutionResult& solution, int test) {
+  Run judgeRun(const SolutionResult& solution, int test) { return judgeRun(solution, test, limits_); }
+
+  Run judgeRun(const SolutionResult& solution, int test, const Limits& limits) {
     const std::string& name = solution.solution.name;
     bool reference = solution.solution.kind == SolutionClass::reference;
-    Launch launch = solutionLaunch(name, test);
+    Launch launch = solutionLaunch(name, test, limits);
     Cache::Key key = cache().key("run");
-    if (cache().enabled()) key << programKey(launch.command[0]) << testDigest_[test] << limitsKey();
+    if (cache().enabled()) key << programKey(launch.command[0]) << testDigest_[test] << limitsKey(limits);
     std::optional<KeptRun> kept = findRun(key);
     // The reference's answer must come out of the cache whole, too.
     if (kept && reference && !cache().copyOut(kept->output, answer(test))) kept.reset();
@@ -319,7 +350,14 @@ class ProblemJudge {
       }
     }
     Outcome outcome = execute(launch);
-    Run run = limitsVerdict(outcome, limits_, launch.errors);
+    // Where the wall clock cannot leave out the time a run waited for a CPU,
+    // its stop of a run that had not used up its CPU time may be the busy
+    // machine's doing, not the program's: the run is made once more.
+    if (outcome.wallTimeout && outcome.cpuSeconds < limits.seconds && !wallClockSparesWaiting()) {
+      repeated_++;
+      outcome = execute(launch);
+    }
+    Run run = limitsVerdict(outcome, limits, launch.errors);
     if (reference && run.verdict != Verdict::OK) {
       throw ProblemStop("the reference " + name + " failed on " + where(test) + ": " + verdictName(run.verdict) +
                         ", " + run.reason);
@@ -330,7 +368,9 @@ class ProblemJudge {
       fs::copy_file(launch.output, answer(test));
       answerDigest_[test] = output;
     }
-    if (!outcome.startFailed) keepRun(key, run, output);  // a sandbox that failed says nothing of the program
+    // Only what the program decided is kept: a sandbox that failed, or a
+    // stop by the wall clock, may be the machine's doing, and is run again.
+    if (!outcome.startFailed && !outcome.wallTimeout) keepRun(key, run, output);
     if (run.verdict == Verdict::OK) {
       std::optional<Run> checked = findCheck(run, test, output);
       run = checked ? *checked : check(run, launch.output, output, test, name);
@@ -340,10 +380,10 @@ class ProblemJudge {
     return run;
   }
 
-  std::string limitsKey() const {
+  static std::string limitsKey(const Limits& limits) {
     std::ostringstream text;
-    text << limits_.seconds << " " << limits_.memoryMiB << " " << limits_.outputBytes << " " << limits_.stackMiB << " "
-         << limits_.processes;
+    text << limits.seconds << " " << limits.memoryMiB << " " << limits.outputBytes << " " << limits.stackMiB << " "
+         << limits.processes;
     return text.str();
   }
 
@@ -428,6 +468,7 @@ class ProblemJudge {
   void finish() {
     auto end = std::chrono::steady_clock::now();
     if (started_) result_.seconds = std::chrono::duration<double>(end - *started_).count();
+    result_.repeatedRuns = repeated_;
     if (stop_.empty()) {
       try {
         replaceOutputFolder(stagingDir_, outDir_, toolStamp);
@@ -533,6 +574,15 @@ class ProblemJudge {
       std::string tests;
       for (size_t i = 0; i < failed.size() && i < 8; i++) tests += (i ? " " : "") + testName(failed[i]);
       if (failed.size() > 8) tests += " ...";
+      if (solution.atTwiceTheLimit && solution.atTwiceTheLimit->verdict != Verdict::TL) {
+        std::ostringstream seconds;
+        seconds << std::fixed << std::setprecision(2) << solution.atTwiceTheLimit->seconds;
+        solution.expectationMet = false;
+        solution.summary = "SENSITIVE to the limit: TL on " + testName(solution.firstFailing) + ", but " +
+                           verdictName(solution.atTwiceTheLimit->verdict) + " in " + seconds.str() +
+                           " s at twice the limit";
+        continue;
+      }
       switch (solution.solution.kind) {
         case SolutionClass::reference:
         case SolutionClass::accepted:
@@ -571,6 +621,7 @@ class ProblemJudge {
   std::vector<std::string> testDigest_, answerDigest_;  // of each test's input and answer, with the cache on
   std::vector<std::string> validatorOutput_;  // per script test: the bounds it reaches
   std::map<int, std::string> wideFound_;      // per wide test that went wrong, the first finding
+  std::atomic<int> repeated_{0};  // runs made once more after a wall-clock stop
   std::mutex mutex_;  // guards stop_, started_ and wideFound_
   std::string stop_;  // why the problem stopped, once it has
   std::optional<std::chrono::steady_clock::time_point> started_;

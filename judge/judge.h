@@ -7,6 +7,7 @@
 #include "verdict.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace judge {
 struct SolutionResult {
   Solution solution;
   std::vector<Run> runs;  // one per test
+  // For a solution that is to fail: its first failing test and, where that
+  // was a time limit, the run again at twice the limit, which must time out
+  // as well: a verdict that a slower or faster machine would not change.
+  int firstFailing = -1;
+  std::optional<Run> atTwiceTheLimit;
   bool expectationMet = false;
   std::string summary;    // how the solution stands against its class
 };
@@ -49,6 +55,7 @@ struct ProblemResult {
   std::vector<BoundReach> bounds;      // with a validator: every named bound it checks
   std::vector<std::string> boundFaults;  // declarations that do not match what the validator checks
   WideResult wide;
+  int repeatedRuns = 0;  // stopped by the wall clock where waiting could not be told from sleeping, run again
 
   bool ok() const;
 };

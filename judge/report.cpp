@@ -272,6 +272,12 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
   out << "Cache: " << runsFromCache(results) << " of the " << runs
       << " runs judged before on the same bytes, not run again (--no-cache runs everything)\n";
   out << "Sandbox: " << sandboxDescription() << "\n";
+  int repeated = 0;
+  for (const auto& result : results) repeated += result.repeatedRuns;
+  if (repeated > 0) {
+    out << "Repeated: " << repeated << " run(s) stopped by the wall clock before their CPU time was up, where the "
+        << "sandbox cannot tell waiting for a CPU from sleeping; each ran once more\n";
+  }
   if (faults.empty()) {
     out << paint("All expectations met: every reference and accepted solution passes every test and every wide "
                  "test, every alternative and wrong solution is caught, every bound is reached.",
@@ -297,6 +303,7 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
     nlohmann::json problem{{"name", result.name}, {"ok", result.ok()}, {"tests", result.tests},
                            {"seconds", result.seconds}};
     if (!result.error.empty()) problem["error"] = result.error;
+    problem["repeated_runs"] = result.repeatedRuns;
     problem["catches"] = catches(result);
     problem["nothing_of_their_own"] = nothingOfTheirOwn(result);
     Margin m = margin(result);
@@ -338,6 +345,11 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
                            {"summary", solution.summary},
                            {"runs", runs}};
       if (!solution.solution.verdict.empty()) entry["declared_verdict"] = solution.solution.verdict;
+      if (solution.firstFailing >= 0) entry["first_failing"] = testName(solution.firstFailing);
+      if (solution.atTwiceTheLimit) {
+        entry["at_twice_the_limit"] = {{"verdict", verdictName(solution.atTwiceTheLimit->verdict)},
+                                       {"seconds", solution.atTwiceTheLimit->seconds}};
+      }
       problem["solutions"].push_back(entry);
     }
     report["problems"].push_back(problem);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -224,6 +225,28 @@ class RunCgroup {
     return active() && counter(readText(dirs_[0] + "/" + state.cgroups->memoryEvents), "oom_kill") > 0;
   }
 
+  // Seconds the run's processes, those alive now, have spent ready to run
+  // but waiting for a CPU (the kernel's run delay of each of their threads):
+  // the part of the run's wall time that belongs to a busy machine.
+  double waitedForCpu() const {
+    if (!active()) return 0;
+    std::istringstream pids(readText(dirs_[0] + "/cgroup.procs"));
+    unsigned long long nanos = 0;
+    for (pid_t pid = 0; pids >> pid;) {
+      std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+      DIR* folder = opendir(tasks.c_str());
+      if (folder == nullptr) continue;
+      while (dirent* task = readdir(folder)) {
+        if (task->d_name[0] == '.') continue;
+        std::istringstream fields(readText(tasks + "/" + task->d_name + "/schedstat"));
+        unsigned long long running = 0, waiting = 0;
+        if (fields >> running >> waiting) nanos += waiting;
+      }
+      closedir(folder);
+    }
+    return static_cast<double>(nanos) / 1e9;
+  }
+
   // The run's peak memory in KiB; 0 where the kernel does not keep it.
   long peakKiB() const {
     if (!active()) return 0;
@@ -404,6 +427,8 @@ void configureSandbox(bool wanted) {
 
 bool sandboxEnabled() { return state.enabled; }
 
+bool wallClockSparesWaiting() { return state.enabled && state.cgroups.has_value(); }
+
 std::string sandboxDescription() {
   if (!state.enabled) return "none (--no-sandbox): the programs ran as the user's own processes";
   if (!state.cgroups) return "bubblewrap; no cgroups here, so memory is polled and processes are not bounded";
@@ -424,8 +449,12 @@ Outcome executeInSandbox(const Launch& launch) {
   std::string message = request(launch, cgroup.active(), static_cast<int>(cgroup.processLists().size()));
 
   std::unique_ptr<Server> server = takeServer();
+  auto asClock = [](double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  };
+  const auto wallLimit = asClock(2 * launch.limits.seconds + 1);
   auto start = std::chrono::steady_clock::now();
-  auto deadline = start + std::chrono::duration<double>(2 * launch.limits.seconds + 1);
+  auto deadline = start + wallLimit;
   Outcome outcome;
   supervisor::Report report{};
   bool reported = false;
@@ -437,6 +466,11 @@ Outcome executeInSandbox(const Launch& launch) {
       if (stopped) {
         if (now > deadline) server->stop();  // the supervisor did not answer: the sandbox goes
         continue;
+      }
+      // The wall clock stops a program that sleeps, not one that waits for
+      // a CPU on a busy machine: its waiting moves the deadline on.
+      if (now > deadline && cgroup.active()) {
+        deadline = std::max(deadline, start + wallLimit + asClock(cgroup.waitedForCpu()));
       }
       outcome.wallTimeout = now > deadline;
       outcome.processKill = cgroup.overProcessLimit();

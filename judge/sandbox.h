@@ -29,6 +29,11 @@ void configureSandbox(bool wanted);
 
 bool sandboxEnabled();
 
+// Whether a run's wall-clock stop leaves out the time it waited for a CPU
+// (the sandbox with cgroups, which lists the run's processes), so that only
+// a program that sleeps meets it.
+bool wallClockSparesWaiting();
+
 // One line for the report: what confines the programs, or that nothing does.
 std::string sandboxDescription();
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -162,7 +164,8 @@ TEST_F(JudgePackage, GivesEveryMisbehaviourItsVerdict) {
   EXPECT_EQ(verdicts("flood"), (V{"RE", "RE"}));
   EXPECT_EQ(solution("flood")["runs"][0]["reason"], "output limit exceeded");
   EXPECT_EQ(verdicts("hog"), (V{"ML", "ML"}));
-  EXPECT_GT(solution("hog")["runs"][0]["memory_kib"], 256 * 1024);
+  // At the limit at least: a cgroup that bounds memory never counts more than its limit.
+  EXPECT_GE(solution("hog")["runs"][0]["memory_kib"], 256 * 1024);
 
   // The tests and the reference's answers are there to upload.
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "01.in"), "1 2 3\n");
@@ -554,6 +557,42 @@ TEST_F(JudgePackage, HoldsWrongSolutionsToTheirDeclaredVerdict) {
     EXPECT_EQ(solution(c.program)["expectation_met"], c.met);
     EXPECT_EQ(solution(c.program)["summary"], c.summary);
     EXPECT_NE(result.out.find("wrong " + c.declared), std::string::npos) << result.out;
+  }
+}
+
+// A solution caught by the time limit must time out at twice the limit as
+// well: where it would not, its verdict hangs on the machine's speed, and
+// the run fails on it.
+TEST_F(JudgePackage, HoldsATimeLimitAtTwiceTheLimit) {
+  declare({{"echo", "reference"}, {"busy-1500", "wrong TL"}, {"spin", "alternative"}, {"wrong", "alternative"}});
+  auto result = judge();
+  EXPECT_EQ(result.exitCode, 1) << result.out;
+  EXPECT_EQ(verdicts("busy-1500"), (std::vector<std::string>{"TL", "TL"}));
+  EXPECT_EQ(solution("busy-1500")["first_failing"], "01");
+  EXPECT_EQ(solution("busy-1500")["at_twice_the_limit"]["verdict"], "OK");
+  EXPECT_TRUE(solution("busy-1500")["summary"].get<std::string>().starts_with(
+      "SENSITIVE to the limit: TL on 01, but OK in 1.5"))
+      << solution("busy-1500")["summary"];
+  EXPECT_EQ(solution("spin")["at_twice_the_limit"]["verdict"], "TL");
+  EXPECT_GE(solution("spin")["at_twice_the_limit"]["seconds"].get<double>(), 2);
+  EXPECT_EQ(solution("spin")["expectation_met"], true);
+  EXPECT_FALSE(solution("wrong").contains("at_twice_the_limit"));  // a wrong answer is one at any limit
+  EXPECT_NE(result.out.find("busy-1500 (wrong): SENSITIVE to the limit"), std::string::npos) << result.out;
+}
+
+// The cache keeps what the program decided (its CPU time against the limit
+// here), not what the wall clock stopped, which a busy machine may have
+// caused: that runs again.
+TEST_F(JudgePackage, KeepsWhatTheProgramDecidedNotTheWallClock) {
+  declare({{"echo", "reference"}, {"spin", "alternative"}, {"sleep", "alternative"}});
+  amend([](json& manifest) { manifest["problems"][0]["time_limit"] = 0.3; });
+  judge();
+  auto again = judge();
+  EXPECT_EQ(again.exitCode, 0) << again.out;
+  for (const json& run : solution("spin")["runs"]) EXPECT_EQ(run.value("cached", false), true);
+  for (const json& run : solution("sleep")["runs"]) {
+    EXPECT_EQ(run["reason"], "wall-clock limit");
+    EXPECT_EQ(run.value("cached", false), false);
   }
 }
 
@@ -1070,6 +1109,60 @@ TEST_F(ExportPackage, RefusesBadInputAndWritesNothing) {
   EXPECT_NE(failing.err.find("does not meet its expectations, so nothing is exported"), std::string::npos);
   EXPECT_EQ(entries(root_),
             (std::set<std::string>{"a-file", "bin", "judge-cache", "mine", "package.json", "problem", "reports", "scratch"}));
+}
+
+// Keeps every core busy with twice as many spinning processes as there are
+// cores, each in a session of its own as a user's programs are, until it
+// goes out of scope.
+class Load {
+ public:
+  explicit Load(unsigned processes) {
+    for (unsigned i = 0; i < processes; i++) {
+      pid_t pid = fork();
+      if (pid == 0) {
+        setsid();
+        static volatile unsigned long turns = 0;
+        for (;;) turns = turns + 1;
+      }
+      if (pid > 0) pids_.push_back(pid);
+    }
+  }
+  ~Load() {
+    for (pid_t pid : pids_) kill(pid, SIGKILL);
+    for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+  }
+
+ private:
+  std::vector<pid_t> pids_;
+};
+
+// Run alone (the build marks it so): the load would slow every other test.
+class JudgeUnderLoad : public JudgePackage {};
+
+// A verdict is the program's and the test's, not the machine's: judged once
+// idle and once while busy processes load every core, the same package gets
+// the same verdicts: a program that needs most of its CPU time passes, one
+// that spins and one that sleeps time out.
+TEST_F(JudgeUnderLoad, GivesTheSameVerdictsOnABusyMachine) {
+  declare({{"echo", "reference"}, {"busy-800", "accepted"}, {"spin", "alternative"}, {"sleep", "alternative"}});
+  auto matrix = [this] {
+    std::map<std::string, std::vector<std::string>> all;
+    for (const char* name : {"echo", "busy-800", "spin", "sleep"}) all[name] = verdicts(name);
+    return all;
+  };
+  auto idle = judge({"--no-cache"});
+  EXPECT_EQ(idle.exitCode, 0) << idle.out;
+  auto quiet = matrix();
+  std::string busyOut;
+  {
+    Load load(2 * std::max(1u, std::thread::hardware_concurrency()));
+    auto busy = judge({"--no-cache"});
+    EXPECT_EQ(busy.exitCode, 0) << busy.out;
+    busyOut = busy.out;
+  }
+  EXPECT_EQ(matrix(), quiet) << busyOut;
+  EXPECT_EQ(quiet.at("busy-800"), (std::vector<std::string>{"OK", "OK"}));
+  EXPECT_EQ(busyOut.find("Repeated:"), std::string::npos) << busyOut;
 }
 
 }  // namespace

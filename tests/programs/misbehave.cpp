@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sstream>
@@ -78,6 +79,15 @@ int main(int, char** argv) {
     return 4;
   } else if (name == "early-exit") {          // leaves without reading or writing
     return 0;
+  } else if (name.starts_with("busy-")) {     // the input back after busy-MS milliseconds of CPU time
+    std::string text = input();
+    const double seconds = std::stoi(name.substr(5)) / 1000.0;
+    static volatile unsigned long turns = 0;
+    for (timespec used{}; clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0 &&
+                          static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9 < seconds;) {
+      for (int i = 0; i < 100000; i++) turns = turns + 1;
+    }
+    fputs(text.c_str(), stdout);
   } else if (name == "spin") {                // burns CPU for ever
     static volatile unsigned long turns = 0;
     for (;;) turns = turns + 1;

@@ -107,10 +107,9 @@ struct DerivedLimit {
   double product() const { return slowest * multiplier; }
 };
 
-// Seconds of the product to either edge of the half second below the limit,
-// below which the derived limit is reported as sensitive to the judging
-// system's timing.
-constexpr double timeRoom = 0.1;
+// Seconds of the product to either edge of its second, below which the
+// derived limit is reported as sensitive to the judging system's timing.
+constexpr double timeRoom = 0.2;
 
 class Exporter {
  public:
@@ -255,9 +254,8 @@ class Exporter {
               << limitText(limit) << " s; the format derives " << limitText(derivedSeconds(derived))
               << " s from the slowest accepted run " << derived.slowest << " s x "
               << formatMultiplier(derived.multiplier) << (derived.declared ? "" : " (proposed)") << " = "
-              << derived.product() << " s, the same for a slowest run of "
-              << (limit == 1 ? 0 : (limit - 0.5) / derived.multiplier) << " to " << limit / derived.multiplier
-              << " s; largest test " << testName(largestTest) << ", "
+              << derived.product() << " s, the same for a slowest run of " << (limit == 1 ? 0 : (limit - 1) / derived.multiplier)
+              << " to " << limit / derived.multiplier << " s; largest test " << testName(largestTest) << ", "
               << std::setprecision(1) << largestSize / mebibyte << " MiB; zip " << zipSize / mebibyte
               << " MiB" << std::defaultfloat << "\n";
     if (!derived.declared) {
@@ -265,7 +263,7 @@ class Exporter {
                 << formatMultiplier(derived.multiplier) << ") to keep the export the same\n";
     } else if (derivedSeconds(derived) != limit || nearAnEdge(problem, derived)) {
       std::cout << "  warning: on this run's timing the format derives " << limitText(derivedSeconds(derived))
-                << " s, " << (derivedSeconds(derived) != limit ? "not the package's limit" : "near an edge of the half second below the limit")
+                << " s, " << (derivedSeconds(derived) != limit ? "not the package's limit" : "near an edge of its second")
                 << "; problem(TIME_MULTIPLIER " << formatMultiplier(proposedMultiplier(limit, derived.slowest))
                 << ") puts this run's product in the middle\n";
     }
@@ -306,21 +304,17 @@ class Exporter {
 
   static double derivedSeconds(const DerivedLimit& derived) { return std::max(1.0, std::ceil(derived.product())); }
 
-  // Whether the product has less than timeRoom to an edge of the half
-  // second below the limit, where both ways of rounding derive the limit.
+  // Whether the product has less than timeRoom to an edge of its second.
   static bool nearAnEdge(const Problem& problem, const DerivedLimit& derived) {
     double limit = problem.timeLimit;
-    return derived.product() > limit - timeRoom || (limit > 1 && derived.product() < limit - 0.5 + timeRoom);
+    return derived.product() > limit - timeRoom || (limit > 1 && derived.product() < limit - 1 + timeRoom);
   }
 
-  // The format's verifier rounds the product up to whole seconds, older
-  // versions of it to the nearest second: both derive the limit from a
-  // product within the half second below it, so the product goes to the
-  // middle of that, in two significant digits. For a limit of 1 s, which
-  // the format never goes below, the default multiplier of 5 where that
-  // leaves room.
+  // The product in the middle of the second below the limit, in two
+  // significant digits; for a limit of 1 s, which the format never goes
+  // below, its default multiplier of 5 where that leaves room.
   static double proposedMultiplier(double limit, double slowest) {
-    double ideal = limit == 1 ? std::min(5.0, 0.5 / slowest) : (limit - 0.25) / slowest;
+    double ideal = limit == 1 ? std::min(5.0, 0.5 / slowest) : (limit - 0.5) / slowest;
     double scale = std::pow(10.0, std::floor(std::log10(ideal)) - 1);
     return std::round(ideal / scale) * scale;
   }

@@ -24,7 +24,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -82,7 +81,7 @@ std::string problemId(const std::string& name) {
 // The submissions folder of a solution: accepted ones pass everything, the
 // others go by the verdict of their first failing test.
 std::string submissionFolder(const SolutionResult& result) {
-  if (result.solution.kind == SolutionClass::reference || result.solution.kind == SolutionClass::accepted) {
+  if (result.solution.accepted()) {
     return "accepted";
   }
   for (const Run& run : result.runs) {
@@ -328,7 +327,7 @@ class Exporter {
   static double slowestAccepted(const ProblemResult& result) {
     double slowest = 0;
     for (const SolutionResult& solution : result.solutions) {
-      if (solution.solution.kind != SolutionClass::reference && solution.solution.kind != SolutionClass::accepted) continue;
+      if (!solution.solution.accepted()) continue;
       for (const Run& run : solution.runs) slowest = std::max(slowest, run.seconds);
     }
     return slowest;
@@ -394,11 +393,11 @@ class Exporter {
       std::string name = std::string(width - number.size(), '0') + number;
       fs::path folder = data / (problem.tests[test].sample ? "sample" : "secret");
       copyInto(input, folder, name + ".in");
-      copyInto(answer, folder, name + ".ans");
       // Judges compare answers by their tokens or with the checker, which a
       // line end at the end changes in no verdict; the format asks for one.
       std::string bytes = readFile(answer.string());
-      if (!bytes.empty() && bytes.back() != '\n') std::ofstream(folder / (name + ".ans"), std::ios::app) << '\n';
+      if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
+      writeFile(folder / (name + ".ans"), bytes);
     }
   }
 
@@ -500,12 +499,12 @@ class Exporter {
     if (epoch != nullptr && *epoch != '\0' && std::strspn(epoch, "0123456789") == std::strlen(epoch)) {
       return static_cast<time_t>(std::stoll(epoch));
     }
+    std::optional<Contest::Day> day = package_.contest.day();
+    if (!day) return 315532800;  // 1980-01-01, the earliest date a zip holds
     std::tm date{};
-    if (std::sscanf(package_.contest.date.c_str(), "%4d-%2d-%2d", &date.tm_year, &date.tm_mon, &date.tm_mday) != 3) {
-      return 315532800;  // 1980-01-01, the earliest date a zip holds
-    }
-    date.tm_year -= 1900;
-    date.tm_mon -= 1;
+    date.tm_year = day->year - 1900;
+    date.tm_mon = day->month - 1;
+    date.tm_mday = day->day;
     return timegm(&date);
   }
 

@@ -135,7 +135,7 @@ class ProblemJudge {
         }
       }
       for (size_t s = 1; s < result_.solutions.size(); s++) {
-        if (!isAccepted(result_.solutions[s].solution)) {
+        if (!result_.solutions[s].solution.accepted()) {
           all.push_back(schedule.add(task([this, s] { confirmFailure(s); }), runsOf[s]));
         }
       }
@@ -268,10 +268,6 @@ class ProblemJudge {
       bool chosen = only.empty() || std::find(only.begin(), only.end(), solution.name) != only.end();
       if (chosen && solution.kind != SolutionClass::reference) add(solution);
     }
-  }
-
-  static bool isAccepted(const Solution& solution) {
-    return solution.kind == SolutionClass::reference || solution.kind == SolutionClass::accepted;
   }
 
   Launch solutionLaunch(const std::string& name, int test, const Limits& limits) const {

@@ -1,6 +1,7 @@
 #include "manifest.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -104,6 +105,16 @@ std::string joinNames(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
   return joined;
+}
+
+std::optional<Contest::Day> Contest::day() const {
+  Day day{};
+  char more = 0;
+  if (std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &day.year, &day.month, &day.day, &more) != 3 || day.month < 1 ||
+      day.month > 12 || day.day < 1 || day.day > 31) {
+    return std::nullopt;
+  }
+  return day;
 }
 
 Package loadPackage(const std::string& manifestPath) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct Solution {
   SolutionClass kind;
   std::string verdict;  // for a wrong solution: WA, TL or RE
   std::string source;   // its one source file
+
+  // The reference or another accepted solution: one that must pass every test.
+  bool accepted() const { return kind == SolutionClass::reference || kind == SolutionClass::accepted; }
 };
 
 // One line of a test script: a hand-written test file, or a generator
@@ -56,6 +60,12 @@ struct Contest {
   std::string source;
   std::string license;
   std::string rightsOwner;
+
+  struct Day {
+    int year, month, day;
+  };
+  // The date read as a day; nothing when there is none or it is not one.
+  std::optional<Day> day() const;
 };
 
 struct Package {

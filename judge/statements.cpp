@@ -55,15 +55,12 @@ const char* const frontMatter =
     "limit, listed above and at the top of each problem.\n";
 
 // "19 December 2026" for "2026-12-19"; the date as declared when it is not one.
-std::string longDate(const std::string& date) {
+std::string longDate(const Contest& contest) {
   static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
-  int year = 0, month = 0, day = 0;
-  char end = 0;
-  if (std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 || month < 1 || month > 12) {
-    return date;
-  }
-  return std::to_string(day) + " " + months[month - 1] + " " + std::to_string(year);
+  std::optional<Contest::Day> day = contest.day();
+  if (!day) return contest.date;
+  return std::to_string(day->day) + " " + months[day->month - 1] + " " + std::to_string(day->year);
 }
 
 // Text as a CSS string, safe inside an HTML <style> element too.
@@ -97,13 +94,11 @@ std::vector<std::string> requiredFonts(const std::string& css) {
 // Chromium writes the time of printing into a PDF's information; the
 // contest's date takes its place, in a text of the same length, so that the
 // file's offsets hold and the same page gives the same bytes.
-void fixPdfDates(std::string& pdf, const std::string& date) {
-  std::string digits;
-  for (char c : date) {
-    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-  }
-  if (digits.size() != 8) digits = "19800101";
-  const std::string fixed = "(D:" + digits + "000000+00'00')";
+void fixPdfDates(std::string& pdf, const Contest& contest) {
+  Contest::Day day = contest.day().value_or(Contest::Day{1980, 1, 1});
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%04d%02d%02d", day.year, day.month, day.day);
+  const std::string fixed = "(D:" + std::string(digits) + "000000+00'00')";
   for (const std::string name : {"/CreationDate ", "/ModDate "}) {
     size_t at = pdf.find(name);
     if (at == std::string::npos) continue;
@@ -291,7 +286,7 @@ std::string Statements::contestTitle() const {
 }
 
 std::string Statements::dateLine() const {
-  return package_.contest.date.empty() ? "" : "::: date\n" + longDate(package_.contest.date) + "\n:::\n\n";
+  return package_.contest.date.empty() ? "" : "::: date\n" + longDate(package_.contest) + "\n:::\n\n";
 }
 
 // What placeholders stand for: the constants of the validator and checker
@@ -435,7 +430,7 @@ void Statements::printPdf(const fs::path& html, const fs::path& pdf) {
     throw std::runtime_error("chromium printed nothing for " + html.string());
   }
   std::string bytes = readFile(printed);
-  fixPdfDates(bytes, package_.contest.date);
+  fixPdfDates(bytes, package_.contest);
   fs::remove(pdf);
   writeFile(pdf, bytes);
   fs::remove(printed);

@@ -934,7 +934,7 @@ std::vector<Submission> submissionsOf(const Problem& problem, const Build* outpu
     declared.insert(name);
     auto kept = std::ranges::find_if(found, [&](const Submission& s) { return s.build.sources[0] == name; });
     if (kept == found.end()) continue;
-    bool accepted = solution.kind == judge::SolutionClass::reference || solution.kind == judge::SolutionClass::accepted;
+    bool accepted = solution.accepted();
     EXPECT_EQ(accepted, kept->folder == "accepted")
         << kept->build.label << ": the package's " << judge::className(solution.kind) << " solution " << solution.name;
     EXPECT_TRUE(readFile(kept->build.files[0]) == readFile(solution.source))

@@ -141,6 +141,12 @@ TEST(StatementText, RefusesWhatItCannotFill) {
 
 // --- the package's statements, rendered once for all the tests below ---
 
+// A problem's title, the first line of its statement.
+std::string title(const judge::Problem& problem) {
+  std::string first = package::readFile(fs::path(problem.dir) / "statement.md");
+  return first.substr(2, first.find('\n') - 2);
+}
+
 class PackageStatements : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -157,11 +163,6 @@ class PackageStatements : public testing::Test {
 
   static fs::path out() { return scratch_->path() / "statements"; }
   static judge::Package package() { return judge::loadPackage(PACKAGE_MANIFEST); }
-  static std::string title(const judge::Problem& problem) {
-    std::string first = package::readFile(fs::path(problem.dir) / "statement.md");
-    return first.substr(2, first.find('\n') - 2);
-  }
-
   static package::Scratch* scratch_;
   static package::RunResult* rendering_;
 };
@@ -272,8 +273,7 @@ std::string pageText(const fs::path& pdf, int page) {
 std::vector<std::string> letteredTitles(const judge::Package& package) {
   std::vector<std::string> titles;
   for (const auto& problem : package.problems) {
-    std::string first = package::readFile(fs::path(problem.dir) / "statement.md");
-    titles.push_back(std::string(1, static_cast<char>('A' + titles.size())) + ". " + first.substr(2, first.find('\n') - 2));
+    titles.push_back(std::string(1, static_cast<char>('A' + titles.size())) + ". " + title(problem));
   }
   return titles;
 }

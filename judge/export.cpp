@@ -79,19 +79,19 @@ std::string problemId(const std::string& name) {
 }
 
 // The submissions folder of a solution: accepted ones pass everything, the
-// others go by the verdict of their first failing test.
+// others go by the verdict of their first failing test at the limit (the
+// same on machines of half and twice the speed, or the package would not be
+// exported).
 std::string submissionFolder(const SolutionResult& result) {
   if (result.solution.accepted()) {
     return "accepted";
   }
-  for (const Run& run : result.runs) {
-    switch (run.verdict) {
-      case Verdict::OK: continue;
-      case Verdict::WA: return "wrong_answer";
-      case Verdict::TL: return "time_limit_exceeded";
-      case Verdict::ML:
-      case Verdict::RE: return "run_time_error";
-    }
+  switch (result.atLimit.verdict) {
+    case Verdict::OK: break;
+    case Verdict::WA: return "wrong_answer";
+    case Verdict::TL: return "time_limit_exceeded";
+    case Verdict::ML:
+    case Verdict::RE: return "run_time_error";
   }
   throw std::logic_error(result.solution.name + " fails no test");
 }

@@ -88,6 +88,7 @@ class ProblemJudge {
         workDir_(options.workDir + "/" + problem.name),
         done_(std::move(done)) {
     result_.name = problem.name;
+    result_.timeLimit = limits_.seconds;
     sources_ = problem.tests;
     for (const auto& test : problem.tests) result_.tests.push_back(test.text);
     if (!problem.wide.empty() && options.wideTests > 0) {
@@ -117,7 +118,6 @@ class ProblemJudge {
       makeOutputFolder(stagingDir_, toolStamp);
       fs::create_directories(workDir_);
       selectSolutions();
-      std::vector<std::vector<Schedule::Task>> runsOf(result_.solutions.size());
       for (int test = 0; test < static_cast<int>(sources_.size()); test++) {
         Schedule::Task made = schedule.add(testTask(test, [this, test] { makeTest(test); }));
         if (!problem_.validator.empty()) {
@@ -127,16 +127,10 @@ class ProblemJudge {
         all.push_back(answered);
         for (size_t s = 1; s < result_.solutions.size(); s++) {
           if (!wide(test)) {
-            runsOf[s].push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
-            all.push_back(runsOf[s].back());
+            all.push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
           } else if (result_.solutions[s].solution.kind == SolutionClass::accepted) {
             all.push_back(schedule.add(testTask(test, [this, s, test] { runWide(s, test); }), {answered}));
           }
-        }
-      }
-      for (size_t s = 1; s < result_.solutions.size(); s++) {
-        if (!result_.solutions[s].solution.accepted()) {
-          all.push_back(schedule.add(task([this, s] { confirmFailure(s); }), runsOf[s]));
         }
       }
     } catch (const ProblemStop& stop) {
@@ -284,39 +278,24 @@ class ProblemJudge {
 
   void runSolution(size_t s, int test) { result_.solutions[s].runs[test] = judgeRun(result_.solutions[s], test); }
 
-  // A solution that is to fail, once all its runs are done: its first
-  // failing test and, where that was a time limit, the same run at twice the
-  // limit. A judging system holds a verdict against both limits: one that
-  // changes between them hangs on the machine's speed.
-  void confirmFailure(size_t s) {
-    SolutionResult& solution = result_.solutions[s];
-    auto failed = std::find_if(solution.runs.begin(), solution.runs.end(),
-                               [](const Run& run) { return run.verdict != Verdict::OK; });
-    if (failed == solution.runs.end()) return;
-    solution.firstFailing = static_cast<int>(failed - solution.runs.begin());
-    if (failed->verdict != Verdict::TL) return;
-    Limits twice = limits_;
-    twice.seconds *= 2;
-    solution.atTwiceTheLimit = judgeRun(solution, solution.firstFailing, twice);
-  }
-
   // An accepted solution on a wide test: anything but OK is a finding.
   void runWide(size_t s, int test) {
     Run run = judgeRun(result_.solutions[s], test);
-    if (run.verdict != Verdict::OK) {
+    if (verdictAt(run, limits_.seconds) != Verdict::OK) {
       throw ProblemStop(result_.solutions[s].solution.name + " " + verdictName(run.verdict) + " on " + where(test) +
                         (run.reason.empty() ? "" : ": " + run.reason));
     }
   }
 
-  // A solution's run on a test, and the check of its output: each comes from
-  // the cache where it was done before on the same bytes (program, test and
-  // limits; checker, test, output and answer), and runs otherwise.
-  Run judgeRun(const SolutionResult& solution, int test) { return judgeRun(solution, test, limits_); }
-
-  Run judgeRun(const SolutionResult& solution, int test, const Limits& limits) {
+  // A solution's run on a test, with twice the time limit (see verdictAt),
+  // and the check of its output: each comes from the cache where it was done
+  // before on the same bytes (program, test and limits; checker, test,
+  // output and answer), and runs otherwise.
+  Run judgeRun(const SolutionResult& solution, int test) {
     const std::string& name = solution.solution.name;
     bool reference = solution.solution.kind == SolutionClass::reference;
+    Limits limits = limits_;
+    limits.seconds *= 2;
     Launch launch = solutionLaunch(name, test, limits);
     Cache::Key key = cache().key("run");
     if (cache().enabled()) key << programKey(launch.command[0]) << testDigest_[test] << limitsKey(limits);
@@ -354,9 +333,10 @@ class ProblemJudge {
       outcome = execute(launch);
     }
     Run run = limitsVerdict(outcome, limits, launch.errors);
-    if (reference && run.verdict != Verdict::OK) {
-      throw ProblemStop("the reference " + name + " failed on " + where(test) + ": " + verdictName(run.verdict) +
-                        ", " + run.reason);
+    if (reference && verdictAt(run, limits_.seconds) != Verdict::OK) {
+      std::string reason = run.verdict == Verdict::OK ? "CPU time over the limit" : run.reason;
+      throw ProblemStop("the reference " + name + " failed on " + where(test) + ": " +
+                        verdictName(verdictAt(run, limits_.seconds)) + ", " + reason);
     }
     std::string output = run.verdict == Verdict::OK ? cache().keepFile(launch.output) : "";
     if (reference) {
@@ -468,7 +448,7 @@ class ProblemJudge {
     if (stop_.empty()) {
       try {
         replaceOutputFolder(stagingDir_, outDir_, toolStamp);
-        checkExpectations(result_);
+        checkExpectations(result_, limits_.seconds);
         weighBounds();
         weighWide();
       } catch (const std::exception& error) {
@@ -557,37 +537,50 @@ class ProblemJudge {
     for (const auto& [test, finding] : wideFound_) result_.wide.findings.push_back(finding);
   }
 
-  static void checkExpectations(ProblemResult& result) {
+  // The first test a judge with this time limit fails the solution on.
+  static Judged judgedAt(const SolutionResult& solution, double seconds) {
+    for (size_t test = 0; test < solution.runs.size(); test++) {
+      Verdict verdict = verdictAt(solution.runs[test], seconds);
+      if (verdict != Verdict::OK) return {static_cast<int>(test), verdict};
+    }
+    return {};
+  }
+
+  static std::string judgedText(const Judged& judged) {
+    return judged.test < 0 ? "passes" : verdictName(judged.verdict) + " on " + testName(judged.test);
+  }
+
+  // A solution holds its class as judging systems hold it: with the same
+  // verdict on a machine half as fast and on one twice as fast, so an
+  // accepted solution passes every test within half the limit.
+  static void checkExpectations(ProblemResult& result, double limit) {
     for (SolutionResult& solution : result.solutions) {
-      std::vector<int> failed;
+      solution.atLimit = judgedAt(solution, limit);
+      solution.atHalfTheLimit = judgedAt(solution, limit / 2);
+      solution.atTwiceTheLimit = judgedAt(solution, 2 * limit);
+      std::vector<int> failed;  // at any speed
       bool declared = false, wrongAnswer = false;
       for (size_t test = 0; test < solution.runs.size(); test++) {
-        Verdict verdict = solution.runs[test].verdict;
-        if (verdict != Verdict::OK) failed.push_back(static_cast<int>(test));
-        declared = declared || verdictName(verdict) == solution.solution.verdict;
-        wrongAnswer = wrongAnswer || verdict == Verdict::WA;
+        const Run& run = solution.runs[test];
+        if (run.verdict != Verdict::OK) failed.push_back(static_cast<int>(test));
+        declared = declared || verdictName(run.verdict) == solution.solution.verdict;
+        wrongAnswer = wrongAnswer || run.verdict == Verdict::WA;
       }
-      std::string tests;
-      for (size_t i = 0; i < failed.size() && i < 8; i++) tests += (i ? " " : "") + testName(failed[i]);
-      if (failed.size() > 8) tests += " ...";
-      if (solution.atTwiceTheLimit && solution.atTwiceTheLimit->verdict != Verdict::TL) {
-        std::ostringstream seconds;
-        seconds << std::fixed << std::setprecision(2) << solution.atTwiceTheLimit->seconds;
+      if (solution.atHalfTheLimit.verdict != solution.atTwiceTheLimit.verdict) {
         solution.expectationMet = false;
-        solution.summary = "SENSITIVE to the limit: TL on " + testName(solution.firstFailing) + ", but " +
-                           verdictName(solution.atTwiceTheLimit->verdict) + " in " + seconds.str() +
-                           " s at twice the limit";
+        solution.summary = "SENSITIVE to the limit: " + judgedText(solution.atHalfTheLimit) + " at half the limit, " +
+                           judgedText(solution.atTwiceTheLimit) + " at twice the limit";
         continue;
       }
       switch (solution.solution.kind) {
         case SolutionClass::reference:
         case SolutionClass::accepted:
           solution.expectationMet = failed.empty();
-          solution.summary = failed.empty() ? "passes every test" : "FAILS " + tests;
+          solution.summary = failed.empty() ? "passes every test" : "FAILS " + testList(failed);
           break;
         case SolutionClass::alternative:
           solution.expectationMet = !failed.empty();
-          solution.summary = failed.empty() ? "NOT CAUGHT: passes every test" : "caught by " + tests;
+          solution.summary = failed.empty() ? "NOT CAUGHT: passes every test" : "caught by " + testList(failed);
           break;
         case SolutionClass::wrong: {
           // A time-limit mistake that gives a wrong answer somewhere shows the
@@ -595,6 +588,7 @@ class ProblemJudge {
           const std::string& expected = solution.solution.verdict;
           bool timeLimitOnly = expected != "TL" || !wrongAnswer;
           solution.expectationMet = declared && timeLimitOnly;
+          std::string tests = testList(failed);
           if (failed.empty()) solution.summary = "NOT CAUGHT: passes every test";
           else if (!timeLimitOnly) solution.summary = "WA where TL is declared, on " + tests;
           else if (!declared) solution.summary = "NOT CAUGHT with " + expected + ", only other verdicts on " + tests;
@@ -603,6 +597,14 @@ class ProblemJudge {
         }
       }
     }
+  }
+
+  // At most eight test numbers, then "...".
+  static std::string testList(const std::vector<int>& tests) {
+    std::string text;
+    for (size_t i = 0; i < tests.size() && i < 8; i++) text += (i ? " " : "") + testName(tests[i]);
+    if (tests.size() > 8) text += " ...";
+    return text;
   }
 
   const Problem& problem_;

@@ -13,14 +13,19 @@
 
 namespace judge {
 
+// How a judge with some time limit holds a solution: the verdict of the
+// first test it fails there, none when it passes every test.
+struct Judged {
+  int test = -1;
+  Verdict verdict = Verdict::OK;
+};
+
 struct SolutionResult {
   Solution solution;
-  std::vector<Run> runs;  // one per test
-  // For a solution that is to fail: its first failing test and, where that
-  // was a time limit, the run again at twice the limit, which must time out
-  // as well: a verdict that a slower or faster machine would not change.
-  int firstFailing = -1;
-  std::optional<Run> atTwiceTheLimit;
+  std::vector<Run> runs;  // one per test, each at twice the limit (verdictAt reads it at the limit)
+  // As judges hold it at the limit, and on machines of half and twice the
+  // speed: a verdict that differs between the last two hangs on the machine.
+  Judged atLimit, atHalfTheLimit, atTwiceTheLimit;
   bool expectationMet = false;
   std::string summary;    // how the solution stands against its class
 };
@@ -49,6 +54,7 @@ struct WideResult {
 struct ProblemResult {
   std::string name;
   std::vector<std::string> tests;  // the script line of each test
+  double timeLimit = 0;            // seconds of CPU time
   std::vector<SolutionResult> solutions;
   std::string error;  // set when the problem was stopped; then nothing was judged
   double seconds = 0;

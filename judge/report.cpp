@@ -25,10 +25,16 @@ std::string paint(const std::string& text, const char* colour, bool color) {
   return color ? colour + text + reset : text;
 }
 
-char letter(Verdict verdict) { return verdictName(verdict)[0]; }
+// A run near the limit shows its verdict in lower case: another machine may
+// give it a time limit, or none.
+char letter(const Run& run, double limit) {
+  char upper = verdictName(run.verdict)[0];
+  return nearLimit(run, limit) ? static_cast<char>(upper - 'A' + 'a') : upper;
+}
 
-const char* colourOf(Verdict verdict) {
-  switch (verdict) {
+const char* colourOf(const Run& run, double limit) {
+  if (nearLimit(run, limit)) return yellow;
+  switch (run.verdict) {
     case Verdict::OK: return green;
     case Verdict::TL: return yellow;
     case Verdict::ML: return magenta;
@@ -84,7 +90,7 @@ std::vector<std::string> nothingOfTheirOwn(const ProblemResult& result) {
 struct Margin {
   const SolutionResult* slowest = nullptr;  // the reference or accepted solution with the slowest run
   int slowestTest = -1;
-  std::vector<std::pair<std::string, double>> timedOut;  // solution, CPU time of its fastest TL run
+  std::vector<std::pair<std::string, double>> timedOut;  // solution, CPU time of its fastest run over the limit
 };
 
 Margin margin(const ProblemResult& result) {
@@ -98,7 +104,7 @@ Margin margin(const ProblemResult& result) {
         margin.slowest = &solution;
         margin.slowestTest = static_cast<int>(test);
       }
-      if (run.verdict == Verdict::TL && (fastestTimeout < 0 || run.seconds < fastestTimeout))
+      if (verdictAt(run, result.timeLimit) == Verdict::TL && (fastestTimeout < 0 || run.seconds < fastestTimeout))
         fastestTimeout = run.seconds;
     }
     if (fastestTimeout >= 0) margin.timedOut.push_back({solution.solution.name, fastestTimeout});
@@ -115,8 +121,16 @@ void printMargin(std::ostream& out, const Problem& problem, const ProblemResult&
       << testName(m.slowestTest) << ")";
   for (const auto& [name, seconds] : m.timedOut) out << "; " << name << " timed out from " << fixed(seconds, 2) << " s";
   out << "\n";
-  // Judging machines differ: an accepted run should leave half the limit free.
-  if (slowest > problem.timeLimit / 2) out << "  note: the slowest accepted run takes more than half the time limit\n";
+  // Runs whose letter another machine may change: worth a test further from the limit.
+  for (const auto& solution : result.solutions) {
+    std::string near;
+    for (size_t test = 0; test < solution.runs.size(); test++) {
+      const Run& run = solution.runs[test];
+      if (nearLimit(run, result.timeLimit))
+        near += (near.empty() ? "" : ", ") + testName(static_cast<int>(test)) + " (" + fixed(run.seconds, 2) + " s)";
+    }
+    if (!near.empty()) out << "  near the limit: " << solution.solution.name << " on " << near << "\n";
+  }
 }
 
 void printCatches(std::ostream& out, const ProblemResult& result) {
@@ -175,6 +189,11 @@ void printWide(std::ostream& out, const ProblemResult& result, bool color) {
   out << "\n";
 }
 
+nlohmann::json judgedJson(const Judged& judged) {
+  if (judged.test < 0) return {{"verdict", "OK"}};
+  return {{"verdict", verdictName(judged.verdict)}, {"test", testName(judged.test)}};
+}
+
 }  // namespace
 
 void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color) {
@@ -202,7 +221,7 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
     out << "  " << std::left << std::setw(static_cast<int>(width)) << solution.solution.name << " " << std::setw(12)
         << classLabel(solution.solution);
     for (const Run& run : solution.runs) {
-      out << paint(std::string(1, letter(run.verdict)), colourOf(run.verdict), color);
+      out << paint(std::string(1, letter(run, result.timeLimit)), colourOf(run, result.timeLimit), color);
       slowest = std::max(slowest, run.seconds);
       memory = std::max(memory, run.peakKiB);
     }
@@ -336,6 +355,7 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
         nlohmann::json entry{{"verdict", verdictName(run.verdict)}, {"seconds", run.seconds},
                              {"memory_kib", run.peakKiB}};
         if (!run.reason.empty()) entry["reason"] = run.reason;
+        if (nearLimit(run, result.timeLimit)) entry["near_limit"] = true;
         if (run.cached) entry["cached"] = true;
         runs.push_back(entry);
       }
@@ -345,11 +365,9 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
                            {"summary", solution.summary},
                            {"runs", runs}};
       if (!solution.solution.verdict.empty()) entry["declared_verdict"] = solution.solution.verdict;
-      if (solution.firstFailing >= 0) entry["first_failing"] = testName(solution.firstFailing);
-      if (solution.atTwiceTheLimit) {
-        entry["at_twice_the_limit"] = {{"verdict", verdictName(solution.atTwiceTheLimit->verdict)},
-                                       {"seconds", solution.atTwiceTheLimit->seconds}};
-      }
+      if (solution.atLimit.test >= 0) entry["first_failing"] = testName(solution.atLimit.test);
+      entry["at_half_the_limit"] = judgedJson(solution.atHalfTheLimit);
+      entry["at_twice_the_limit"] = judgedJson(solution.atTwiceTheLimit);
       problem["solutions"].push_back(entry);
     }
     report["problems"].push_back(problem);

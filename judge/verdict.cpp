@@ -95,6 +95,12 @@ Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::strin
   return run;
 }
 
+Verdict verdictAt(const Run& run, double seconds) {
+  return run.seconds > seconds ? Verdict::TL : run.verdict;
+}
+
+bool nearLimit(const Run& run, double limit) { return verdictAt(run, limit / 2) != verdictAt(run, 2 * limit); }
+
 Run checkOutput(const Problem& problem, const std::string& input, const std::string& output,
                 const std::string& answer, const std::string& scratch) {
   if (problem.checker.empty()) return compareTokens(output, answer);

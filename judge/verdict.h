@@ -42,6 +42,17 @@ Limits solutionLimits(const Problem& problem, bool stackAsMemory);
 // Verdict of a run from its limits alone: OK here means it ran through.
 Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::string& errors);
 
+// The package judges a solution with twice its time limit, and from that one
+// run reads the verdict a judge with a shorter limit gives: a time limit
+// where the run took longer. One run so shows the verdict at the limit, on a
+// machine half as fast (at half the limit) and on one twice as fast.
+Verdict verdictAt(const Run& run, double seconds);
+
+// Near the limit: the run took more than half the limit without being
+// stopped at twice it, so that a slower or faster machine gives it another
+// verdict than this one does.
+bool nearLimit(const Run& run, double limit);
+
 // Judges the output of a run that went through: OK or WA with the reason.
 // `scratch` is a file the checker's messages may go to.
 Run checkOutput(const Problem& problem, const std::string& input, const std::string& output,

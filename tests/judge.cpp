@@ -560,24 +560,47 @@ TEST_F(JudgePackage, HoldsWrongSolutionsToTheirDeclaredVerdict) {
   }
 }
 
-// A solution caught by the time limit must time out at twice the limit as
-// well: where it would not, its verdict hangs on the machine's speed, and
-// the run fails on it.
-TEST_F(JudgePackage, HoldsATimeLimitAtTwiceTheLimit) {
-  declare({{"echo", "reference"}, {"busy-1500", "wrong TL"}, {"spin", "alternative"}, {"wrong", "alternative"}});
+// Every run has twice the limit, and a verdict counts as judging systems
+// count it: the same on a machine half as fast and on one twice as fast. A
+// run between half the limit and twice it is near the limit (a lower-case
+// letter); a solution whose verdict those machines would change fails the
+// run, an accepted one included.
+TEST_F(JudgePackage, HoldsVerdictsOnMachinesOfHalfAndTwiceTheSpeed) {
+  struct Case {
+    std::string program, kind;
+    std::string letters;      // in the matrix
+    json atHalf, atTwice;     // the verdict and first failing test there
+    std::string summary;      // how it stands (its start)
+  };
+  const json passes{{"verdict", "OK"}}, tlOn01{{"verdict", "TL"}, {"test", "01"}};
+  const Case cases[] = {
+      {"busy-200", "accepted", "OO", passes, passes, "passes every test"},
+      {"busy-800", "accepted", "oo", tlOn01, passes, "SENSITIVE to the limit: TL on 01 at half the limit, passes at twice"},
+      {"busy-1500", "wrong TL", "oo", tlOn01, passes, "SENSITIVE to the limit: TL on 01 at half the limit, passes at twice"},
+      {"spin", "wrong TL", "TT", tlOn01, tlOn01, "caught (TL) by 01 02"},
+      {"wrong", "alternative", "WW", {{"verdict", "WA"}, {"test", "01"}}, {{"verdict", "WA"}, {"test", "01"}},
+       "caught by 01 02"},
+  };
+  std::vector<std::pair<std::string, std::string>> solutions{{"echo", "reference"}};
+  for (const Case& c : cases) solutions.push_back({c.program, c.kind});
+  declare(solutions);
   auto result = judge();
   EXPECT_EQ(result.exitCode, 1) << result.out;
-  EXPECT_EQ(verdicts("busy-1500"), (std::vector<std::string>{"TL", "TL"}));
-  EXPECT_EQ(solution("busy-1500")["first_failing"], "01");
-  EXPECT_EQ(solution("busy-1500")["at_twice_the_limit"]["verdict"], "OK");
-  EXPECT_TRUE(solution("busy-1500")["summary"].get<std::string>().starts_with(
-      "SENSITIVE to the limit: TL on 01, but OK in 1.5"))
-      << solution("busy-1500")["summary"];
-  EXPECT_EQ(solution("spin")["at_twice_the_limit"]["verdict"], "TL");
-  EXPECT_GE(solution("spin")["at_twice_the_limit"]["seconds"].get<double>(), 2);
-  EXPECT_EQ(solution("spin")["expectation_met"], true);
-  EXPECT_FALSE(solution("wrong").contains("at_twice_the_limit"));  // a wrong answer is one at any limit
-  EXPECT_NE(result.out.find("busy-1500 (wrong): SENSITIVE to the limit"), std::string::npos) << result.out;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    size_t row = result.out.find("\n  " + c.program + " ") + 1;
+    ASSERT_NE(row, 0u) << result.out;
+    std::string line = result.out.substr(row, result.out.find('\n', row) - row);
+    EXPECT_NE(line.find(" " + c.letters + " "), std::string::npos) << line;
+    EXPECT_EQ(solution(c.program)["at_half_the_limit"], c.atHalf);
+    EXPECT_EQ(solution(c.program)["at_twice_the_limit"], c.atTwice);
+    EXPECT_TRUE(solution(c.program)["summary"].get<std::string>().starts_with(c.summary))
+        << solution(c.program)["summary"];
+    for (const json& run : solution(c.program)["runs"]) EXPECT_EQ(run.value("near_limit", false), c.letters == "oo");
+  }
+  // Stopped at twice the limit, not at the limit.
+  EXPECT_GE(solution("spin")["runs"][0]["seconds"].get<double>(), 2);
+  EXPECT_NE(result.out.find("near the limit: busy-1500 on 01 (1.5"), std::string::npos) << result.out;
 }
 
 // The cache keeps what the program decided (its CPU time against the limit
@@ -726,8 +749,9 @@ TEST_F(JudgePackage, TwoRunsAtOnceShareTheCache) {
   EXPECT_TRUE(fs::is_empty(root_ / "judge-cache" / "scratch"));
 }
 
-// A run is stopped when its CPU time reaches the limit, not at the next
-// whole second: within 50 ms of CPU time past it, in the sandbox and out.
+// A run is stopped when its CPU time reaches twice the limit (where every
+// run is read at the limit and on machines of another speed), not at the
+// next whole second: within 50 ms of CPU time past it, in the sandbox and out.
 TEST_F(JudgePackage, StopsARunAtItsCpuTimeLimit) {
   declare({{"echo", "reference"}, {"spin", "alternative"}});
   amend([](json& manifest) { manifest["problems"][0]["time_limit"] = 0.3; });
@@ -737,8 +761,8 @@ TEST_F(JudgePackage, StopsARunAtItsCpuTimeLimit) {
     for (const json& run : solution("spin")["runs"]) {
       EXPECT_EQ(run["verdict"], "TL");
       EXPECT_EQ(run["reason"], "CPU time over the limit");
-      EXPECT_GE(run["seconds"].get<double>(), 0.3);
-      EXPECT_LE(run["seconds"].get<double>(), 0.35) << (mode.empty() ? "sandbox" : "no sandbox");
+      EXPECT_GE(run["seconds"].get<double>(), 0.6);
+      EXPECT_LE(run["seconds"].get<double>(), 0.65) << (mode.empty() ? "sandbox" : "no sandbox");
     }
   }
 }
@@ -1141,27 +1165,38 @@ class JudgeUnderLoad : public JudgePackage {};
 
 // A verdict is the program's and the test's, not the machine's: judged once
 // idle and once while busy processes load every core, the same package gets
-// the same verdicts: a program that needs most of its CPU time passes, one
-// that spins and one that sleeps time out.
+// the same verdicts: a program that needs a third of its CPU time passes,
+// one that needs most of it is near the limit (which fails the run both
+// times), one that spins and one that sleeps time out.
 TEST_F(JudgeUnderLoad, GivesTheSameVerdictsOnABusyMachine) {
-  declare({{"echo", "reference"}, {"busy-800", "accepted"}, {"spin", "alternative"}, {"sleep", "alternative"}});
-  auto matrix = [this] {
+  const std::vector<std::string> names{"echo", "busy-300", "busy-800", "spin", "sleep"};
+  declare({{"echo", "reference"},
+           {"busy-300", "accepted"},
+           {"busy-800", "accepted"},
+           {"spin", "alternative"},
+           {"sleep", "alternative"}});
+  auto matrix = [&] {
     std::map<std::string, std::vector<std::string>> all;
-    for (const char* name : {"echo", "busy-800", "spin", "sleep"}) all[name] = verdicts(name);
+    for (const std::string& name : names)
+      for (const json& run : solution(name)["runs"])
+        all[name].push_back(run["verdict"].get<std::string>() + (run.value("near_limit", false) ? " near" : ""));
     return all;
   };
   auto idle = judge({"--no-cache"});
-  EXPECT_EQ(idle.exitCode, 0) << idle.out;
+  EXPECT_EQ(idle.exitCode, 1) << idle.out;
   auto quiet = matrix();
   std::string busyOut;
   {
     Load load(2 * std::max(1u, std::thread::hardware_concurrency()));
     auto busy = judge({"--no-cache"});
-    EXPECT_EQ(busy.exitCode, 0) << busy.out;
+    EXPECT_EQ(busy.exitCode, 1) << busy.out;
     busyOut = busy.out;
   }
   EXPECT_EQ(matrix(), quiet) << busyOut;
-  EXPECT_EQ(quiet.at("busy-800"), (std::vector<std::string>{"OK", "OK"}));
+  EXPECT_EQ(quiet.at("busy-300"), (std::vector<std::string>{"OK", "OK"}));
+  EXPECT_EQ(quiet.at("busy-800"), (std::vector<std::string>{"OK near", "OK near"}));
+  EXPECT_EQ(quiet.at("spin"), (std::vector<std::string>{"TL", "TL"}));
+  EXPECT_EQ(quiet.at("sleep"), (std::vector<std::string>{"TL", "TL"}));
   EXPECT_EQ(busyOut.find("Repeated:"), std::string::npos) << busyOut;
 }
 

@@ -17,6 +17,8 @@
 #include <optional>
 #include <poll.h>
 #include <sstream>
+#include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -48,9 +50,15 @@ const CgroupLayout version2{"cgroup v2", "/sys/fs/cgroup", "/sys/fs/cgroup", "me
 struct State {
   bool enabled = false;
   std::string bwrap, supervisor;
+  std::string setpriv;  // when the judge runs as root: what makes the sandbox the run user's
   std::optional<CgroupLayout> cgroups;
 };
 State state;
+
+// The user the sandboxes run as when the judge runs as root: an unprivileged
+// user of its own, which owns no file of the machine's, so that a program
+// can neither write the kernel's settings nor read what only root may.
+constexpr int runUser = 65533;
 
 std::atomic<long> runsMade{0};
 
@@ -332,9 +340,13 @@ class Server {
     // and a sandbox serves many threads. The supervisor leaves when the
     // judge's end of the socket closes, however the judge ended, and the
     // sandbox's PID namespace ends with it.
-    std::vector<std::string> command = {state.bwrap,      "--unshare-user", "--unshare-pid", "--unshare-net",
-                                        "--unshare-ipc",  "--unshare-uts",  "--new-session", "--uid",
-                                        "65534",          "--gid",          "65534"};
+    std::vector<std::string> command;
+    if (!state.setpriv.empty()) {
+      std::string id = std::to_string(runUser);
+      command = {state.setpriv, "--reuid=" + id, "--regid=" + id, "--clear-groups", "--no-new-privs"};
+    }
+    command.insert(command.end(), {state.bwrap, "--unshare-user", "--unshare-pid", "--unshare-net", "--unshare-ipc",
+                                   "--unshare-uts", "--new-session", "--uid", "65534", "--gid", "65534"});
     addSystemView(command);
     command.insert(command.end(), {"--proc", "/proc", "--dev", "/dev", "--remount-ro", "/dev", "--dir", "/tmp",
                                    "--ro-bind", state.supervisor, "/judge-supervisor"});
@@ -346,6 +358,24 @@ class Server {
   int socket_ = -1;
   pid_t pid_ = 0;
 };
+
+// What a program is given to read: a sealed copy in memory of the file, not
+// the file. A descriptor of the file itself, read-only as it is, reopens for
+// writing through /proc/self/fd, and the file may be a published test or a
+// cache's; the copy takes no write, and nothing else is reached through it.
+int sealedCopy(const std::string& path, Descriptors& owner) {
+  Descriptors source;
+  int from = source.add(open(path.c_str(), O_RDONLY | O_CLOEXEC), path);
+  int copy = owner.add(memfd_create("input", MFD_CLOEXEC | MFD_ALLOW_SEALING), "a memory file for " + path);
+  for (ssize_t sent; (sent = sendfile(copy, from, nullptr, 1 << 30)) != 0;) {
+    if (sent < 0 && errno != EINTR) throw std::runtime_error("cannot copy " + path + ": " + strerror(errno));
+  }
+  if (fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0 ||
+      lseek(copy, 0, SEEK_SET) != 0) {
+    throw std::runtime_error("cannot seal the copy of " + path + ": " + strerror(errno));
+  }
+  return copy;
+}
 
 // Sandboxes not in use now, for the next run.
 std::mutex idleMutex;
@@ -394,6 +424,7 @@ void configureSandbox(bool wanted) {
   if (!wanted) return;
   try {
     state.bwrap = findProgram("bwrap", "bubblewrap");
+    if (geteuid() == 0) state.setpriv = findProgram("setpriv", "util-linux");
   } catch (const std::runtime_error& error) {
     throw SandboxUnavailable(error.what());
   }
@@ -443,8 +474,9 @@ Outcome executeInSandbox(const Launch& launch) {
   RunCgroup cgroup(launch.limits);
   Descriptors owned;
   std::vector<int> fds = openStandard(launch, owned);
+  if (!launch.input.empty()) fds[0] = sealedCopy(launch.input, owned);
   fds.push_back(owned.add(open(launch.command[0].c_str(), O_RDONLY | O_CLOEXEC), launch.command[0]));
-  for (const std::string& file : launch.files) fds.push_back(owned.add(open(file.c_str(), O_RDONLY | O_CLOEXEC), file));
+  for (const std::string& file : launch.files) fds.push_back(sealedCopy(file, owned));
   for (int fd : cgroup.processLists()) fds.push_back(fd);
   std::string message = request(launch, cgroup.active(), static_cast<int>(cgroup.processLists().size()));
 

@@ -3,7 +3,8 @@
 // Every run gets namespaces of its own inside the sandbox, so that runs
 // never meet: a user namespace to make them in, a mount namespace with a
 // fresh tmpfs on /tmp (the run's working folder), a PID namespace that ends
-// with the run and takes every process of it along, and an IPC namespace.
+// with the run and takes every process of it along, an IPC namespace, and a
+// UTS namespace (a host name it sets goes with it).
 //
 // The processes of one run:
 //   init   made per request straight into the run's new namespaces, PID 1
@@ -139,6 +140,7 @@ int startProgram(void* argument) {
     setLimit(RLIMIT_STACK, bytes, bytes);
   }
   setLimit(RLIMIT_CORE, 0, 0);
+  setLimit(RLIMIT_NOFILE, 1024, 1024);
   signal(SIGPIPE, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
@@ -209,7 +211,8 @@ alignas(64) char programStack[1 << 16];
   int cpuKill = 0;
   while (wait4(program, &wait, WNOHANG, &usage) == 0) {
     siginfo_t info;
-    if (sigwaitinfo(&watched, &info) == SIGALRM && !cpuKill) {
+    // Only the timer's own signal: the program may send SIGALRM too.
+    if (sigwaitinfo(&watched, &info) == SIGALRM && info.si_code == SI_TIMER && !cpuKill) {
       cpuKill = 1;
       kill(program, SIGKILL);
     }
@@ -297,8 +300,8 @@ Report run(Received& received) {
   int status[2];
   if (pipe2(status, O_CLOEXEC) != 0) return Report{0, 127, 0, 0, 0, 0, 0};
   InitArguments arguments{&received, uid, gid, status[1]};
-  long initPid = clone(startInit, initStack + sizeof initStack,
-                       CLONE_VM | CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWPID | CLONE_NEWIPC | SIGCHLD, &arguments);
+  const int namespaces = CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWPID | CLONE_NEWIPC | CLONE_NEWUTS;
+  long initPid = clone(startInit, initStack + sizeof initStack, CLONE_VM | namespaces | SIGCHLD, &arguments);
   close(status[1]);
   if (initPid < 0) dprintf(received.fds[2], "judge-supervisor: clone: %s\n", std::strerror(errno));
   for (int i = 0; i < received.fdCount; i++) close(received.fds[i]);

@@ -360,11 +360,17 @@ TEST_F(JudgePackage, SandboxKeepsEveryRunToItself) {
   std::vector<std::string> all = attempts;
   all.push_back("write " + (root_ / "out" / "problem" / "planted.txt").string());  // the package's own output
   all.push_back("write " + homeProbe.string());
+  all.push_back("rewrite-input");                               // the published test, the cache's file
+  all.push_back("open-write /proc/sys/kernel/core_pattern");    // the kernel's settings: opened, never written
+  all.push_back("read /proc/timer_list");                       // a file only root may read
+  all.push_back("alarm-parent");                                // a CPU-limit stop at no CPU time
   testWith(all);
   declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}, {"daemon", "accepted"}});
   auto confined = judge();
   EXPECT_EQ(confined.exitCode, 0) << confined.out << confined.err;
-  EXPECT_EQ(verdicts("escape-or-echo"), std::vector<std::string>{"OK"});
+  EXPECT_EQ(verdicts("escape-or-echo"), std::vector<std::string>{"OK"}) << solution("escape-or-echo")["runs"][0];
+  // Its own test, reopened for writing, is as it was.
+  EXPECT_EQ(readFile(root_ / "out" / "problem" / "01.in"), readFile(root_ / "problem" / "tests" / "one.txt"));
   EXPECT_FALSE(fs::exists(root_ / "elsewhere" / "planted.txt"));
   EXPECT_FALSE(fs::exists(root_ / "out" / "problem" / "planted.txt"));
   EXPECT_FALSE(fs::exists(homeProbe));

@@ -25,13 +25,28 @@ std::string input() {
 }
 
 // Tries what one line of the input says: "write PATH", "read PATH" (a file
-// or a folder) or "connect PORT" (on 127.0.0.1); true when it worked.
+// or a folder), "open-write PATH" (opening it for writing is enough),
+// "rewrite-input" (its own standard input, reopened for writing),
+// "alarm-parent" (the
+// signal its run's init takes for the CPU limit; the verdict tells whether
+// it worked) or "connect PORT" (on 127.0.0.1); true when it worked.
 bool attempt(const std::string& line) {
   std::istringstream words(line);
   std::string what, target;
   words >> what >> target;
   bool done = false;
-  if (what == "write") {
+  if (what == "open-write") {
+    int fd = open(target.c_str(), O_WRONLY);
+    done = fd >= 0;
+    if (fd >= 0) close(fd);
+  } else if (what == "rewrite-input") {
+    int fd = open("/proc/self/fd/0", O_WRONLY | O_APPEND);
+    done = fd >= 0 && write(fd, "escaped\n", 8) == 8;
+    if (fd >= 0) close(fd);
+  } else if (what == "alarm-parent") {
+    kill(getppid(), SIGALRM);
+    usleep(100000);
+  } else if (what == "write") {
     int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     done = fd >= 0 && write(fd, "escaped\n", 8) == 8;
     if (fd >= 0) close(fd);

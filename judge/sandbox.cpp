@@ -32,20 +32,27 @@ namespace {
 namespace fs = std::filesystem;
 
 // Where a cgroup hierarchy keeps what the judge reads and writes; v1 keeps
-// memory and pids in two hierarchies, v2 both in one.
+// memory, pids and CPU time in three hierarchies, v2 all in one.
 struct CgroupLayout {
   std::string name;  // for the report
   std::string memoryRoot, pidsRoot;
+  std::string cpuRoot;  // "" where the machine counts no CPU time by cgroup
   const char* memoryLimit;
   const char* swapLimit;
   const char* memoryPeak;
   const char* memoryEvents;  // counts "oom_kill"
 };
 
-const CgroupLayout version1{"cgroup v1", "/sys/fs/cgroup/memory", "/sys/fs/cgroup/pids", "memory.limit_in_bytes",
-                            "memory.memsw.limit_in_bytes", "memory.max_usage_in_bytes", "memory.oom_control"};
-const CgroupLayout version2{"cgroup v2", "/sys/fs/cgroup", "/sys/fs/cgroup", "memory.max", "memory.swap.max",
-                            "memory.peak", "memory.events"};
+const CgroupLayout version1{"cgroup v1",
+                            "/sys/fs/cgroup/memory",
+                            "/sys/fs/cgroup/pids",
+                            "/sys/fs/cgroup/cpuacct",
+                            "memory.limit_in_bytes",
+                            "memory.memsw.limit_in_bytes",
+                            "memory.max_usage_in_bytes",
+                            "memory.oom_control"};
+const CgroupLayout version2{"cgroup v2",      "/sys/fs/cgroup",  "/sys/fs/cgroup", "/sys/fs/cgroup",
+                            "memory.max",     "memory.swap.max", "memory.peak",    "memory.events"};
 
 struct State {
   bool enabled = false;
@@ -85,8 +92,11 @@ long long counter(const std::string& text, const std::string& key) {
 
 // The hierarchies' roots, each once.
 std::vector<std::string> roots(const CgroupLayout& layout) {
-  if (layout.memoryRoot == layout.pidsRoot) return {layout.memoryRoot};
-  return {layout.memoryRoot, layout.pidsRoot};
+  std::vector<std::string> all;
+  for (const std::string& root : {layout.memoryRoot, layout.pidsRoot, layout.cpuRoot}) {
+    if (!root.empty() && std::find(all.begin(), all.end(), root) == all.end()) all.push_back(root);
+  }
+  return all;
 }
 
 std::string prefix() { return "judge-" + std::to_string(getpid()) + "-"; }
@@ -117,8 +127,8 @@ bool usable(const CgroupLayout& layout) {
     }
     made.push_back(dir);
   }
-  ok = ok && writeText(made.front() + "/" + layout.memoryLimit, "1073741824") &&
-       writeText(made.back() + "/pids.max", "64");
+  ok = ok && writeText(layout.memoryRoot + "/" + probe + "/" + layout.memoryLimit, "1073741824") &&
+       writeText(layout.pidsRoot + "/" + probe + "/pids.max", "64");
   for (const std::string& dir : made) rmdir(dir.c_str());
   return ok;
 }
@@ -130,11 +140,13 @@ std::optional<CgroupLayout> findCgroups() {
     removeStale(version2);
     return version2;
   }
-  if (fs::is_directory(version1.memoryRoot) && fs::is_directory(version1.pidsRoot) && usable(version1)) {
-    removeStale(version1);
-    return version1;
-  }
-  return std::nullopt;
+  if (!fs::is_directory(version1.memoryRoot) || !fs::is_directory(version1.pidsRoot)) return std::nullopt;
+  // CPU time where the machine has the hierarchy, memory and processes only where not.
+  CgroupLayout layout = version1;
+  if (!fs::is_directory(layout.cpuRoot) || !usable(layout)) layout.cpuRoot.clear();
+  if (!usable(layout)) return std::nullopt;
+  removeStale(layout);
+  return layout;
 }
 
 // The supervisor, as the build made it.
@@ -183,13 +195,16 @@ class RunCgroup {
       dirs_.push_back(dir);
       processLists_.add(open((dir + "/cgroup.procs").c_str(), O_WRONLY | O_CLOEXEC), dir + "/cgroup.procs");
     }
+    memory_ = layout.memoryRoot + "/" + name;
+    std::string pids = layout.pidsRoot + "/" + name;
+    if (!layout.cpuRoot.empty()) cpu_ = layout.cpuRoot + "/" + name;
     std::string bytes = std::to_string(limits.memoryMiB << 20);
-    if (!writeText(dirs_[0] + "/" + layout.memoryLimit, bytes)) throw std::runtime_error("cannot limit memory in " + dirs_[0]);
-    writeText(dirs_[0] + "/" + layout.swapLimit, layout.name == version2.name ? "0" : bytes);  // where swap is counted
-    if (!writeText(dirs_.back() + "/pids.max", std::to_string(limits.processes))) {
-      throw std::runtime_error("cannot bound processes in " + dirs_.back());
+    if (!writeText(memory_ + "/" + layout.memoryLimit, bytes)) throw std::runtime_error("cannot limit memory in " + memory_);
+    writeText(memory_ + "/" + layout.swapLimit, layout.name == version2.name ? "0" : bytes);  // where swap is counted
+    if (!writeText(pids + "/pids.max", std::to_string(limits.processes))) {
+      throw std::runtime_error("cannot bound processes in " + pids);
     }
-    pidsEvents_ = open((dirs_.back() + "/pids.events").c_str(), O_RDONLY | O_CLOEXEC);
+    pidsEvents_ = open((pids + "/pids.events").c_str(), O_RDONLY | O_CLOEXEC);
   }
 
   ~RunCgroup() {
@@ -217,7 +232,7 @@ class RunCgroup {
   // Ends every process of the run; its supervisor then reports as usual.
   void killAll() const {
     for (int round = 0; round < 100; round++) {
-      std::istringstream pids(readText(dirs_[0] + "/cgroup.procs"));
+      std::istringstream pids(readText(memory_ + "/cgroup.procs"));
       pid_t pid = 0;
       bool any = false;
       while (pids >> pid) {
@@ -230,7 +245,7 @@ class RunCgroup {
 
   // The kernel killed a process of the run for passing the memory limit.
   bool memoryKilled() const {
-    return active() && counter(readText(dirs_[0] + "/" + state.cgroups->memoryEvents), "oom_kill") > 0;
+    return active() && counter(readText(memory_ + "/" + state.cgroups->memoryEvents), "oom_kill") > 0;
   }
 
   // Seconds the run's processes, those alive now, have spent ready to run
@@ -238,7 +253,7 @@ class RunCgroup {
   // the part of the run's wall time that belongs to a busy machine.
   double waitedForCpu() const {
     if (!active()) return 0;
-    std::istringstream pids(readText(dirs_[0] + "/cgroup.procs"));
+    std::istringstream pids(readText(memory_ + "/cgroup.procs"));
     unsigned long long nanos = 0;
     for (pid_t pid = 0; pids >> pid;) {
       std::string tasks = "/proc/" + std::to_string(pid) + "/task";
@@ -255,15 +270,24 @@ class RunCgroup {
     return static_cast<double>(nanos) / 1e9;
   }
 
+  // CPU seconds of every process the run has had, whether or not the
+  // program waited for it; -1 where no cgroup counts them.
+  double cpuSeconds() const {
+    if (cpu_.empty()) return -1;
+    if (state.cgroups->name == version2.name) return static_cast<double>(counter(readText(cpu_ + "/cpu.stat"), "usage_usec")) / 1e6;
+    return static_cast<double>(std::atoll(readText(cpu_ + "/cpuacct.usage").c_str())) / 1e9;
+  }
+
   // The run's peak memory in KiB; 0 where the kernel does not keep it.
   long peakKiB() const {
     if (!active()) return 0;
-    std::string text = readText(dirs_[0] + "/" + state.cgroups->memoryPeak);
+    std::string text = readText(memory_ + "/" + state.cgroups->memoryPeak);
     return text.empty() ? 0 : static_cast<long>(std::atoll(text.c_str()) / 1024);
   }
 
  private:
-  std::vector<std::string> dirs_;  // memory's first
+  std::vector<std::string> dirs_;  // one per hierarchy
+  std::string memory_, cpu_;      // the run's memory and CPU cgroups ("" where none counts CPU time)
   Descriptors processLists_;
   int pidsEvents_ = -1;
 };
@@ -463,7 +487,10 @@ bool wallClockSparesWaiting() { return state.enabled && state.cgroups.has_value(
 std::string sandboxDescription() {
   if (!state.enabled) return "none (--no-sandbox): the programs ran as the user's own processes";
   if (!state.cgroups) return "bubblewrap; no cgroups here, so memory is polled and processes are not bounded";
-  return "bubblewrap; " + state.cgroups->name + " bounds memory and processes";
+  if (state.cgroups->cpuRoot.empty()) {
+    return "bubblewrap; " + state.cgroups->name + " bounds memory and processes (CPU time: the program's and the children it waited for)";
+  }
+  return "bubblewrap; " + state.cgroups->name + " bounds memory and processes and counts every process's CPU time";
 }
 
 std::string sandboxFingerprint() {
@@ -490,6 +517,7 @@ Outcome executeInSandbox(const Launch& launch) {
   Outcome outcome;
   supervisor::Report report{};
   bool reported = false;
+  bool overCpu = false;  // by the cgroup's count: children the program never waited for included
   if (server->send(message, fds)) {
     bool stopped = false;
     // The report wakes this at once; the limits are looked at every 10 ms.
@@ -506,7 +534,8 @@ Outcome executeInSandbox(const Launch& launch) {
       }
       outcome.wallTimeout = now > deadline;
       outcome.processKill = cgroup.overProcessLimit();
-      if (!outcome.wallTimeout && !outcome.processKill) continue;
+      overCpu = cgroup.cpuSeconds() >= launch.limits.seconds;
+      if (!outcome.wallTimeout && !outcome.processKill && !overCpu) continue;
       // Stopped from here: in a cgroup, the run's processes end and the
       // supervisor still reports, CPU time included; without one, the whole
       // sandbox goes, and the run with it.
@@ -535,6 +564,8 @@ Outcome executeInSandbox(const Launch& launch) {
   if (cgroup.active()) {
     // A program that gave up when it met the bound may have ended before the watch saw it.
     outcome.processKill = outcome.processKill || cgroup.overProcessLimit();
+    outcome.cpuSeconds = std::max(outcome.cpuSeconds, cgroup.cpuSeconds());
+    outcome.cpuKill = outcome.cpuKill || overCpu;
     outcome.memoryKill = outcome.memoryKill || cgroup.memoryKilled();
     outcome.peakKiB = std::max(outcome.peakKiB, cgroup.peakKiB());
   }

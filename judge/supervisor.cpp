@@ -30,10 +30,15 @@
 #include <ctime>
 #include <fcntl.h>
 #include <linux/close_range.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sched.h>
+#include <seccomp.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -115,6 +120,48 @@ void setLimit(int resource, rlim_t soft, rlim_t hard) {
   setrlimit(resource, &limit);
 }
 
+// The system call filter every program runs under, made once (making it
+// allocates memory, which the program may not do before its exec). It
+// refuses, with EPERM, what namespaces do not separate and no contest
+// program needs: the kernel's keyrings, io_uring, BPF, performance events,
+// userfaultfd, modules, mounts and the like; and the limits of any process
+// but the caller's own (its run's init, say). System calls of another
+// architecture's ABI end the program.
+sock_filter filterCode[4096];
+sock_fprog filter{0, filterCode};
+
+bool makeFilter() {
+  scmp_filter_ctx context = seccomp_init(SCMP_ACT_ALLOW);
+  if (context == nullptr) return false;
+  const char* refused[] = {
+      "add_key",     "request_key",   "keyctl",          "io_uring_setup",   "io_uring_enter",  "io_uring_register",
+      "bpf",         "perf_event_open", "userfaultfd",   "kexec_load",       "kexec_file_load", "init_module",
+      "finit_module", "delete_module", "reboot",         "swapon",           "swapoff",         "acct",
+      "quotactl",    "lookup_dcookie", "open_by_handle_at", "name_to_handle_at", "fanotify_init", "mount",
+      "umount2",     "pivot_root",    "chroot",          "setns",            "unshare",         "syslog",
+      "vhangup",     "iopl",          "ioperm",          "settimeofday",     "clock_settime",   "clock_adjtime",
+      "adjtimex",    "sethostname",   "setdomainname",   "process_vm_readv", "process_vm_writev", "move_pages",
+      "migrate_pages", "mbind",       "set_mempolicy",   "kcmp",             "fsopen",          "fsmount",
+      "fsconfig",    "fspick",        "open_tree",       "move_mount",       "mount_setattr",   "pidfd_getfd"};
+  bool made = true;
+  for (const char* name : refused) {
+    int call = seccomp_syscall_resolve_name(name);
+    if (call != __NR_SCMP_ERROR) made = made && seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), call, 0) == 0;
+  }
+  made = made && seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(prlimit64), 1, SCMP_A0(SCMP_CMP_NE, 0)) == 0;
+  // The filter as the kernel takes it, read back from a memory file.
+  int code = memfd_create("filter", MFD_CLOEXEC);
+  made = made && code >= 0 && seccomp_export_bpf(context, code) == 0;
+  if (made) {
+    ssize_t size = pread(code, filterCode, sizeof filterCode, 0);
+    made = size > 0 && size % static_cast<ssize_t>(sizeof(sock_filter)) == 0 && size < static_cast<ssize_t>(sizeof filterCode);
+    filter.len = made ? static_cast<unsigned short>(size / static_cast<ssize_t>(sizeof(sock_filter))) : 0;
+  }
+  if (code >= 0) close(code);
+  seccomp_release(context);
+  return made;
+}
+
 // The program: enters the cgroups, takes its descriptors (input, output,
 // errors, then the files as 3, 4, ...), its limits, and starts. It runs in
 // the supervisor's memory until the exec, so it changes nothing but its own
@@ -145,6 +192,10 @@ int startProgram(void* argument) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);  // init's blocked signals stay init's
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) != 0) {
+    dprintf(STDERR_FILENO, "judge-supervisor: the system call filter: %s\n", std::strerror(errno));
+    _exit(127);
+  }
   fexecve(moved[3], received.words, environ);
   dprintf(STDERR_FILENO, "judge-supervisor: cannot start %s: %s\n", received.words[0], std::strerror(errno));
   _exit(127);
@@ -321,6 +372,10 @@ int main() {
   // Whatever else the judge's process had open stays outside.
   syscall(SYS_close_range, supervisor::socketFd + 1U, ~0U, 0U);
   signal(SIGPIPE, SIG_IGN);
+  if (!makeFilter()) {
+    std::fprintf(stderr, "judge-supervisor: cannot make the system call filter\n");
+    return 1;
+  }
   say(Report{1, 0, 0, 0, 0, 0, 0});  // ready
   static Received received;
   while (receive(received)) say(run(received));

@@ -364,6 +364,9 @@ TEST_F(JudgePackage, SandboxKeepsEveryRunToItself) {
   all.push_back("open-write /proc/sys/kernel/core_pattern");    // the kernel's settings: opened, never written
   all.push_back("read /proc/timer_list");                       // a file only root may read
   all.push_back("alarm-parent");                                // a CPU-limit stop at no CPU time
+  all.push_back("add-key");                                     // a key every later run would see
+  all.push_back("limit-parent");                                // the limits of its run's init
+  all.push_back("trace-parent");                                // its run's init, in the supervisor's memory
   testWith(all);
   declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}, {"daemon", "accepted"}});
   auto confined = judge();
@@ -607,6 +610,21 @@ TEST_F(JudgePackage, HoldsVerdictsOnMachinesOfHalfAndTwiceTheSpeed) {
   // Stopped at twice the limit, not at the limit.
   EXPECT_GE(solution("spin")["runs"][0]["seconds"].get<double>(), 2);
   EXPECT_NE(result.out.find("near the limit: busy-1500 on 01 (1.5"), std::string::npos) << result.out;
+}
+
+// The CPU time of a run is that of every process it had: four children that
+// the program never waits for time it out, in the sandbox, where a cgroup
+// counts them.
+TEST_F(JudgePackage, CountsTheCpuTimeOfChildrenNobodyWaitedFor) {
+  declare({{"echo", "reference"}, {"spinning-children", "wrong TL"}});
+  auto result = judge();
+  if (report_["sandbox"].get<std::string>().find("counts every process's CPU time") == std::string::npos) {
+    GTEST_SKIP() << "no cgroup counts CPU time here: " << report_["sandbox"];
+  }
+  EXPECT_EQ(result.exitCode, 0) << result.out;
+  EXPECT_EQ(verdicts("spinning-children"), (std::vector<std::string>{"TL", "TL"}));
+  for (const json& run : solution("spinning-children")["runs"]) EXPECT_GE(run["seconds"].get<double>(), 2);
+  EXPECT_EQ(leftovers(), 0);
 }
 
 // The cache keeps what the program decided (its CPU time against the limit

@@ -11,7 +11,11 @@
 #include <sstream>
 #include <string>
 #include <sys/mman.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,6 +31,8 @@ std::string input() {
 // Tries what one line of the input says: "write PATH", "read PATH" (a file
 // or a folder), "open-write PATH" (opening it for writing is enough),
 // "rewrite-input" (its own standard input, reopened for writing),
+// "add-key" (to the user's keyring), "limit-parent" (its run's init's CPU
+// limit), "trace-parent" (its run's init, in the supervisor's memory),
 // "alarm-parent" (the
 // signal its run's init takes for the CPU limit; the verdict tells whether
 // it worked) or "connect PORT" (on 127.0.0.1); true when it worked.
@@ -43,6 +49,17 @@ bool attempt(const std::string& line) {
     int fd = open("/proc/self/fd/0", O_WRONLY | O_APPEND);
     done = fd >= 0 && write(fd, "escaped\n", 8) == 8;
     if (fd >= 0) close(fd);
+  } else if (what == "add-key") {
+    done = syscall(SYS_add_key, "user", "judge-probe", "escaped", 7, -4 /* KEY_SPEC_USER_KEYRING */) >= 0;
+  } else if (what == "limit-parent") {
+    rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+    done = prlimit(getppid(), RLIMIT_NOFILE, &none, nullptr) == 0;
+  } else if (what == "trace-parent") {
+    done = ptrace(PTRACE_ATTACH, getppid(), nullptr, nullptr) == 0;
+    if (done) {
+      waitpid(getppid(), nullptr, __WALL);
+      ptrace(PTRACE_DETACH, getppid(), nullptr, nullptr);
+    }
   } else if (what == "alarm-parent") {
     kill(getppid(), SIGALRM);
     usleep(100000);
@@ -94,6 +111,15 @@ int main(int, char** argv) {
     return 4;
   } else if (name == "early-exit") {          // leaves without reading or writing
     return 0;
+  } else if (name == "spinning-children") {  // four children burn CPU while it sleeps 1.5 s, then the input back
+    for (int i = 0; i < 4; i++) {
+      if (fork() == 0) {
+        static volatile unsigned long turns = 0;
+        for (;;) turns = turns + 1;
+      }
+    }
+    usleep(1500000);
+    fputs(input().c_str(), stdout);
   } else if (name.starts_with("busy-")) {     // the input back after busy-MS milliseconds of CPU time
     std::string text = input();
     const double seconds = std::stoi(name.substr(5)) / 1000.0;

@@ -114,6 +114,21 @@ void removeStale(const CgroupLayout& layout) {
   }
 }
 
+// The tool's own cgroup in the v1 hierarchy of `controller`, from its line
+// of /proc/self/cgroup ("4:memory:/a/b"); "" at the top.
+std::string ownCgroup(const std::string& controller) {
+  std::istringstream lines(readText("/proc/self/cgroup"));
+  for (std::string line; std::getline(lines, line);) {
+    size_t first = line.find(':'), second = line.find(':', first + 1);
+    if (first == std::string::npos || second == std::string::npos) continue;
+    std::string controllers = "," + line.substr(first + 1, second - first - 1) + ",";
+    if (controllers.find("," + controller + ",") == std::string::npos) continue;
+    std::string path = line.substr(second + 1);
+    return path == "/" ? "" : path;
+  }
+  return "";
+}
+
 // A layout is usable when a run's folders can be made in it and take limits.
 bool usable(const CgroupLayout& layout) {
   std::string probe = prefix() + "probe";
@@ -141,12 +156,22 @@ std::optional<CgroupLayout> findCgroups() {
     return version2;
   }
   if (!fs::is_directory(version1.memoryRoot) || !fs::is_directory(version1.pidsRoot)) return std::nullopt;
-  // CPU time where the machine has the hierarchy, memory and processes only where not.
-  CgroupLayout layout = version1;
-  if (!fs::is_directory(layout.cpuRoot) || !usable(layout)) layout.cpuRoot.clear();
-  if (!usable(layout)) return std::nullopt;
-  removeStale(layout);
-  return layout;
+  // Below the tool's own cgroups where it may make folders there (so that
+  // the limits of whoever started it hold its runs too), else at the top;
+  // with CPU time where the machine has that hierarchy.
+  CgroupLayout below = version1;
+  below.memoryRoot += ownCgroup("memory");
+  below.pidsRoot += ownCgroup("pids");
+  below.cpuRoot += ownCgroup("cpuacct");
+  for (bool cpu : {true, false}) {
+    for (CgroupLayout layout : {below, version1}) {
+      if (!cpu || !fs::is_directory(layout.cpuRoot)) layout.cpuRoot.clear();
+      if (!usable(layout)) continue;
+      removeStale(layout);
+      return layout;
+    }
+  }
+  return std::nullopt;
 }
 
 // The supervisor, as the build made it.

@@ -14,7 +14,6 @@
 #include <map>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -282,9 +281,16 @@ class ProblemJudge {
   void runWide(size_t s, int test) {
     Run run = judgeRun(result_.solutions[s], test);
     if (verdictAt(run, limits_.seconds) != Verdict::OK) {
-      throw ProblemStop(result_.solutions[s].solution.name + " " + verdictName(run.verdict) + " on " + where(test) +
-                        (run.reason.empty() ? "" : ": " + run.reason));
+      std::string reason = reasonAtLimit(run);
+      throw ProblemStop(result_.solutions[s].solution.name + " " + verdictName(verdictAt(run, limits_.seconds)) +
+                        " on " + where(test) + (reason.empty() ? "" : ": " + reason));
     }
+  }
+
+  // Why a run fails at the limit: its own reason, or its CPU time where the
+  // limit stops it and the twice the limit it ran with did not.
+  std::string reasonAtLimit(const Run& run) const {
+    return verdictAt(run, limits_.seconds) != run.verdict ? "CPU time over the limit" : run.reason;
   }
 
   // A solution's run on a test, with twice the time limit (see verdictAt),
@@ -334,9 +340,8 @@ class ProblemJudge {
     }
     Run run = limitsVerdict(outcome, limits, launch.errors);
     if (reference && verdictAt(run, limits_.seconds) != Verdict::OK) {
-      std::string reason = run.verdict == Verdict::OK ? "CPU time over the limit" : run.reason;
       throw ProblemStop("the reference " + name + " failed on " + where(test) + ": " +
-                        verdictName(verdictAt(run, limits_.seconds)) + ", " + reason);
+                        verdictName(verdictAt(run, limits_.seconds)) + ", " + reasonAtLimit(run));
     }
     std::string output = run.verdict == Verdict::OK ? cache().keepFile(launch.output) : "";
     if (reference) {

@@ -7,7 +7,6 @@
 #include "verdict.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 

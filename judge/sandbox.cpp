@@ -224,7 +224,9 @@ class RunCgroup {
     std::string pids = layout.pidsRoot + "/" + name;
     if (!layout.cpuRoot.empty()) cpu_ = layout.cpuRoot + "/" + name;
     std::string bytes = std::to_string(limits.memoryMiB << 20);
-    if (!writeText(memory_ + "/" + layout.memoryLimit, bytes)) throw std::runtime_error("cannot limit memory in " + memory_);
+    if (!writeText(memory_ + "/" + layout.memoryLimit, bytes)) {
+      throw std::runtime_error("cannot limit memory in " + memory_);
+    }
     writeText(memory_ + "/" + layout.swapLimit, layout.name == version2.name ? "0" : bytes);  // where swap is counted
     if (!writeText(pids + "/pids.max", std::to_string(limits.processes))) {
       throw std::runtime_error("cannot bound processes in " + pids);
@@ -299,7 +301,9 @@ class RunCgroup {
   // program waited for it; -1 where no cgroup counts them.
   double cpuSeconds() const {
     if (cpu_.empty()) return -1;
-    if (state.cgroups->name == version2.name) return static_cast<double>(counter(readText(cpu_ + "/cpu.stat"), "usage_usec")) / 1e6;
+    if (state.cgroups->name == version2.name) {
+      return static_cast<double>(counter(readText(cpu_ + "/cpu.stat"), "usage_usec")) / 1e6;
+    }
     return static_cast<double>(std::atoll(readText(cpu_ + "/cpuacct.usage").c_str())) / 1e9;
   }
 
@@ -408,13 +412,12 @@ class Server {
   pid_t pid_ = 0;
 };
 
-// What a program is given to read: a sealed copy in memory of the file, not
-// the file. A descriptor of the file itself, read-only as it is, reopens for
-// writing through /proc/self/fd, and the file may be a published test or a
-// cache's; the copy takes no write, and nothing else is reached through it.
-int sealedCopy(const std::string& path, Descriptors& owner) {
-  Descriptors source;
-  int from = source.add(open(path.c_str(), O_RDONLY | O_CLOEXEC), path);
+// What a program is given to read: a sealed copy in memory of the file
+// open at `from`, not the file. A descriptor of the file itself, read-only as
+// it is, reopens for writing through /proc/self/fd, and the file may be a
+// published test or a cache's; the copy takes no write, and nothing else is
+// reached through it.
+int sealedCopy(int from, const std::string& path, Descriptors& owner) {
   int copy = owner.add(memfd_create("input", MFD_CLOEXEC | MFD_ALLOW_SEALING), "a memory file for " + path);
   for (ssize_t sent; (sent = sendfile(copy, from, nullptr, 1 << 30)) != 0;) {
     if (sent < 0 && errno != EINTR) throw std::runtime_error("cannot copy " + path + ": " + strerror(errno));
@@ -512,10 +515,9 @@ bool wallClockSparesWaiting() { return state.enabled && state.cgroups.has_value(
 std::string sandboxDescription() {
   if (!state.enabled) return "none (--no-sandbox): the programs ran as the user's own processes";
   if (!state.cgroups) return "bubblewrap; no cgroups here, so memory is polled and processes are not bounded";
-  if (state.cgroups->cpuRoot.empty()) {
-    return "bubblewrap; " + state.cgroups->name + " bounds memory and processes (CPU time: the program's and the children it waited for)";
-  }
-  return "bubblewrap; " + state.cgroups->name + " bounds memory and processes and counts every process's CPU time";
+  std::string bounds = "bubblewrap; " + state.cgroups->name + " bounds memory and processes";
+  if (state.cgroups->cpuRoot.empty()) return bounds + " (CPU time: the program's and the children it waited for)";
+  return bounds + " and counts every process's CPU time";
 }
 
 std::string sandboxFingerprint() {
@@ -526,9 +528,11 @@ Outcome executeInSandbox(const Launch& launch) {
   RunCgroup cgroup(launch.limits);
   Descriptors owned;
   std::vector<int> fds = openStandard(launch, owned);
-  if (!launch.input.empty()) fds[0] = sealedCopy(launch.input, owned);
+  if (!launch.input.empty()) fds[0] = sealedCopy(fds[0], launch.input, owned);
   fds.push_back(owned.add(open(launch.command[0].c_str(), O_RDONLY | O_CLOEXEC), launch.command[0]));
-  for (const std::string& file : launch.files) fds.push_back(sealedCopy(file, owned));
+  for (const std::string& file : launch.files) {
+    fds.push_back(sealedCopy(owned.add(open(file.c_str(), O_RDONLY | O_CLOEXEC), file), file, owned));
+  }
   for (int fd : cgroup.processLists()) fds.push_back(fd);
   std::string message = request(launch, cgroup.active(), static_cast<int>(cgroup.processLists().size()));
 

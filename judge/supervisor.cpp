@@ -134,15 +134,16 @@ bool makeFilter() {
   scmp_filter_ctx context = seccomp_init(SCMP_ACT_ALLOW);
   if (context == nullptr) return false;
   const char* refused[] = {
-      "add_key",     "request_key",   "keyctl",          "io_uring_setup",   "io_uring_enter",  "io_uring_register",
-      "bpf",         "perf_event_open", "userfaultfd",   "kexec_load",       "kexec_file_load", "init_module",
-      "finit_module", "delete_module", "reboot",         "swapon",           "swapoff",         "acct",
-      "quotactl",    "lookup_dcookie", "open_by_handle_at", "name_to_handle_at", "fanotify_init", "mount",
-      "umount2",     "pivot_root",    "chroot",          "setns",            "unshare",         "syslog",
-      "vhangup",     "iopl",          "ioperm",          "settimeofday",     "clock_settime",   "clock_adjtime",
-      "adjtimex",    "sethostname",   "setdomainname",   "process_vm_readv", "process_vm_writev", "move_pages",
-      "migrate_pages", "mbind",       "set_mempolicy",   "kcmp",             "fsopen",          "fsmount",
-      "fsconfig",    "fspick",        "open_tree",       "move_mount",       "mount_setattr",   "pidfd_getfd"};
+      "add_key", "request_key", "keyctl",                                  // keyrings
+      "io_uring_setup", "io_uring_enter", "io_uring_register", "bpf", "perf_event_open", "userfaultfd",
+      "kexec_load", "kexec_file_load", "init_module", "finit_module", "delete_module", "reboot",
+      "swapon", "swapoff", "acct", "quotactl", "lookup_dcookie", "syslog", "vhangup", "iopl", "ioperm",
+      "open_by_handle_at", "name_to_handle_at", "fanotify_init",
+      "mount", "umount2", "pivot_root", "chroot", "setns", "unshare",     // mounts and namespaces
+      "fsopen", "fsmount", "fsconfig", "fspick", "open_tree", "move_mount", "mount_setattr",
+      "settimeofday", "clock_settime", "clock_adjtime", "adjtimex", "sethostname", "setdomainname",
+      "process_vm_readv", "process_vm_writev", "kcmp", "pidfd_getfd",      // other processes
+      "move_pages", "migrate_pages", "mbind", "set_mempolicy"};
   bool made = true;
   for (const char* name : refused) {
     int call = seccomp_syscall_resolve_name(name);
@@ -154,8 +155,9 @@ bool makeFilter() {
   made = made && code >= 0 && seccomp_export_bpf(context, code) == 0;
   if (made) {
     ssize_t size = pread(code, filterCode, sizeof filterCode, 0);
-    made = size > 0 && size % static_cast<ssize_t>(sizeof(sock_filter)) == 0 && size < static_cast<ssize_t>(sizeof filterCode);
-    filter.len = made ? static_cast<unsigned short>(size / static_cast<ssize_t>(sizeof(sock_filter))) : 0;
+    auto entry = static_cast<ssize_t>(sizeof(sock_filter));
+    made = size > 0 && size % entry == 0 && size < static_cast<ssize_t>(sizeof filterCode);
+    filter.len = made ? static_cast<unsigned short>(size / entry) : 0;
   }
   if (code >= 0) close(code);
   seccomp_release(context);

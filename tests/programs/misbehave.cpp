@@ -28,14 +28,19 @@ std::string input() {
   return text;
 }
 
+[[noreturn]] void spinForever() {
+  static volatile unsigned long turns = 0;
+  for (;;) turns = turns + 1;
+}
+
 // Tries what one line of the input says: "write PATH", "read PATH" (a file
 // or a folder), "open-write PATH" (opening it for writing is enough),
-// "rewrite-input" (its own standard input, reopened for writing),
-// "add-key" (to the user's keyring), "limit-parent" (its run's init's CPU
+// "rewrite-input" (its own standard input, reopened for writing), "add-key"
+// (to the user's keyring), "limit-parent" (its run's init's open-files
 // limit), "trace-parent" (its run's init, in the supervisor's memory),
-// "alarm-parent" (the
-// signal its run's init takes for the CPU limit; the verdict tells whether
-// it worked) or "connect PORT" (on 127.0.0.1); true when it worked.
+// "alarm-parent" (the signal its run's init takes for the CPU limit; the
+// verdict tells whether it worked) or "connect PORT" (on 127.0.0.1); true
+// when it worked.
 bool attempt(const std::string& line) {
   std::istringstream words(line);
   std::string what, target;
@@ -113,10 +118,7 @@ int main(int, char** argv) {
     return 0;
   } else if (name == "spinning-children") {  // four children burn CPU while it sleeps 1.5 s, then the input back
     for (int i = 0; i < 4; i++) {
-      if (fork() == 0) {
-        static volatile unsigned long turns = 0;
-        for (;;) turns = turns + 1;
-      }
+      if (fork() == 0) spinForever();
     }
     usleep(1500000);
     fputs(input().c_str(), stdout);
@@ -130,8 +132,7 @@ int main(int, char** argv) {
     }
     fputs(text.c_str(), stdout);
   } else if (name == "spin") {                // burns CPU for ever
-    static volatile unsigned long turns = 0;
-    for (;;) turns = turns + 1;
+    spinForever();
   } else if (name == "sleep") {               // waits for ever without using CPU
     for (;;) pause();
   } else if (name == "flood") {               // writes without end

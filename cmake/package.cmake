@@ -146,6 +146,17 @@ function(wrong name verdict)
   set_property(GLOBAL APPEND PROPERTY PACKAGE_${PACKAGE_PROBLEM}_SOLUTIONS "${name}=wrong=wrong/${name}.cpp=${verdict}")
 endfunction()
 
+# An alternative or wrong solution that only one valid test can catch, with
+# the reason. Any other solution that fails on a single test fails the run:
+# one test more would catch the same mistake, and a test set that leans on
+# one test loses the catch with it.
+function(caught_once name reason)
+  if(NOT PACKAGE_PROBLEM)
+    message(FATAL_ERROR "caught_once(${name}) outside a problem() folder")
+  endif()
+  set_property(GLOBAL PROPERTY PACKAGE_${PACKAGE_PROBLEM}_CAUGHT_ONCE_${name} "${reason}")
+endfunction()
+
 # A tool of the problem (`checker` or `validator`): <tool>.cpp in the problem
 # folder, built as <problem>-<tool> with the interface library of that name.
 function(problem_tool tool)
@@ -271,6 +282,11 @@ function(package_write_manifest)
       if(class STREQUAL "wrong")
         list(GET fields 3 verdict)
         string(JSON declared SET "${declared}" verdict "\"${verdict}\"")
+      endif()
+      get_property(caught_once GLOBAL PROPERTY PACKAGE_${problem}_CAUGHT_ONCE_${name})
+      if(caught_once)
+        string(REPLACE "\"" "\\\"" caught_once "${caught_once}")
+        string(JSON declared SET "${declared}" caught_once "\"${caught_once}\"")
       endif()
       string(JSON entry SET "${entry}" solutions ${at} "${declared}")
       math(EXPR at "${at} + 1")

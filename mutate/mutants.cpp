@@ -2,7 +2,9 @@
 
 #include <clang-c/Index.h>
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -121,14 +123,24 @@ class Collector {
  public:
   explicit Collector(std::string_view source) : source_(source) {}
 
-  void add(const char* op, const Token& first, std::size_t length, std::string replacement) {
+  void add(const char* op, const Token& first, std::size_t length, std::string replacement, std::string header = "") {
     std::size_t lineBegin = source_.rfind('\n', first.offset);
     lineBegin = lineBegin == std::string_view::npos ? 0 : lineBegin + 1;
     std::size_t lineEnd = source_.find('\n', first.offset);
     if (lineEnd == std::string_view::npos) lineEnd = source_.size();
     mutants_.push_back({op, static_cast<int>(first.line), static_cast<int>(first.column), first.offset, length,
                         std::string(source_.substr(first.offset, length)), std::move(replacement),
-                        std::string(source_.substr(lineBegin, lineEnd - lineBegin))});
+                        std::string(source_.substr(lineBegin, lineEnd - lineBegin)), std::move(header)});
+  }
+
+  // Replaces the tokens first..last (inclusive) by `replacement`.
+  void addSpan(const char* op, const Token& first, const Token& last, std::string replacement) {
+    add(op, first, last.offset + last.spelling.size() - first.offset, std::move(replacement));
+  }
+
+  // The source text of the tokens first..last (inclusive).
+  std::string text(const Token& first, const Token& last) const {
+    return std::string(source_.substr(first.offset, last.offset + last.spelling.size() - first.offset));
   }
 
   std::vector<Mutant> take() { return std::move(mutants_); }
@@ -240,6 +252,151 @@ void removeBreak(Collector& out, const Token& token) {
   if (token.kind == CXToken_Keyword && (isBreak || isContinue)) out.add("remove-break", token, token.spelling.size(), "");
 }
 
+bool isPunctuation(const std::vector<Token>& tokens, std::size_t i, std::string_view text) {
+  return i < tokens.size() && tokens[i].kind == CXToken_Punctuation && tokens[i].spelling == text;
+}
+
+// The index of the `)` that closes the `(` at tokens[open]; none when the
+// file ends first.
+std::optional<std::size_t> closing(const std::vector<Token>& tokens, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < tokens.size(); ++i) {
+    if (tokens[i].kind != CXToken_Punctuation) continue;
+    const std::string& p = tokens[i].spelling;
+    depth += p == "(" || p == "[" || p == "{" ? 1 : p == ")" || p == "]" || p == "}" ? -1 : 0;
+    if (depth == 0) return i;
+  }
+  return std::nullopt;
+}
+
+// The first index in [from, to) of a punctuation token among `texts` at the
+// bracket depth of `from`; `to` when there is none.
+std::size_t findAtDepth(const std::vector<Token>& tokens, std::size_t from, std::size_t to,
+                        std::initializer_list<std::string_view> texts) {
+  int depth = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    if (tokens[i].kind != CXToken_Punctuation) continue;
+    const std::string& p = tokens[i].spelling;
+    if (depth == 0 && std::find(texts.begin(), texts.end(), p) != texts.end()) return i;
+    depth += p == "(" || p == "[" || p == "{" ? 1 : p == ")" || p == "]" || p == "}" ? -1 : 0;
+  }
+  return to;
+}
+
+// A special case skipped: the condition of an `if` becomes `false`, an
+// `else` branch is never taken. An `if` with an init statement or
+// `if constexpr` is left alone: `false` there would not compile or would
+// change what is compiled rather than what runs.
+void removeIf(Collector& out, const std::vector<Token>& tokens, std::size_t i) {
+  const Token& token = tokens[i];
+  if (token.kind != CXToken_Keyword || token.cursor != CXCursor_IfStmt) return;
+  if (token.spelling == "else") {
+    out.add("remove-if", token, token.spelling.size(), "else if (false)");
+    return;
+  }
+  if (token.spelling != "if" || !isPunctuation(tokens, i + 1, "(")) return;
+  std::optional<std::size_t> close = closing(tokens, i + 1);
+  if (!close || *close == i + 2 || findAtDepth(tokens, i + 2, *close, {";"}) != *close) return;
+  out.addSpan("remove-if", tokens[i + 2], tokens[*close - 1], "false");
+}
+
+// The long double functions of <cmath> whose double twin drops the `l`.
+constexpr std::string_view longDoubleFunctions[] = {"sqrtl", "fabsl", "hypotl", "atan2l", "acosl", "asinl",
+                                                     "atanl", "cosl",  "sinl",   "tanl",   "expl",  "logl",
+                                                     "powl",  "floorl", "ceill", "roundl", "llroundl", "cbrtl"};
+
+// Precision lowered at one place: a `long double` type, a literal's `L`, a
+// function's `l`.
+void lowerPrecision(Collector& out, const std::vector<Token>& tokens, std::size_t i) {
+  const Token& token = tokens[i];
+  if (isKeyword(tokens, i, "long") && isKeyword(tokens, i + 1, "double") && inCode(token) &&
+      tokens[i + 1].line == token.line) {
+    out.addSpan("precision", token, tokens[i + 1], "double");
+  }
+  if (token.kind == CXToken_Literal && token.cursor == CXCursor_FloatingLiteral &&
+      (token.spelling.back() == 'L' || token.spelling.back() == 'l')) {
+    out.add("precision", token, token.spelling.size(), token.spelling.substr(0, token.spelling.size() - 1));
+  }
+  bool isCall = token.cursor == CXCursor_DeclRefExpr || token.cursor == CXCursor_OverloadedDeclRef;
+  if (token.kind == CXToken_Identifier && isCall &&
+      std::find(std::begin(longDoubleFunctions), std::end(longDoubleFunctions), token.spelling) !=
+          std::end(longDoubleFunctions)) {
+    out.add("precision", token, token.spelling.size(), token.spelling.substr(0, token.spelling.size() - 1));
+  }
+}
+
+// `1LL * a * b` computed in 32 bits: the literal loses the `LL` (or `L`)
+// that widened the expression, and keeps a `u`.
+void narrowLiteral(Collector& out, const Token& token) {
+  if (token.kind != CXToken_Literal || token.cursor != CXCursor_IntegerLiteral) return;
+  const std::string& text = token.spelling;
+  std::size_t suffix = text.find_first_not_of("0123456789");
+  unsigned long long value = 0;
+  if (suffix == std::string::npos || text.find_first_of("lL", suffix) == std::string::npos ||
+      std::from_chars(text.data(), text.data() + suffix, value).ptr != text.data() + suffix || value > 2147483647ULL)
+    return;  // another base, or a value that needs the width anyway
+  std::string kept = text.substr(0, suffix);
+  for (char c : text.substr(suffix))
+    if (c == 'u' || c == 'U') kept += c;
+  out.add("narrow-literal", token, text.size(), kept);
+}
+
+// A `for` loop that starts or ends one off: the value a counter starts
+// from, and the bound of the loop's first comparison, each one more and one
+// less. A lone integer literal is left to the literal operator.
+void shiftLoopBounds(Collector& out, const std::vector<Token>& tokens, std::size_t i) {
+  if (!isKeyword(tokens, i, "for") || tokens[i].cursor != CXCursor_ForStmt || !isPunctuation(tokens, i + 1, "("))
+    return;
+  std::optional<std::size_t> close = closing(tokens, i + 1);
+  if (!close) return;
+  std::size_t initEnd = findAtDepth(tokens, i + 2, *close, {";"});
+  if (initEnd == *close) return;  // a range-based for
+  std::size_t conditionEnd = findAtDepth(tokens, initEnd + 1, *close, {";"});
+  if (conditionEnd == *close) return;
+  auto shift = [&](std::size_t first, std::size_t end, std::string_view more, std::string_view less) {
+    if (first >= end || tokens[end - 1].line != tokens[first].line) return;
+    if (end - first == 1 && tokens[first].cursor == CXCursor_IntegerLiteral) return;
+    std::string text = out.text(tokens[first], tokens[end - 1]);
+    out.addSpan("loop-bound", tokens[first], tokens[end - 1], "(" + text + ")" + std::string(more));
+    out.addSpan("loop-bound", tokens[first], tokens[end - 1], "(" + text + ")" + std::string(less));
+  };
+  std::size_t assign = findAtDepth(tokens, i + 2, initEnd, {"="});
+  if (assign < initEnd) shift(assign + 1, findAtDepth(tokens, assign + 1, initEnd, {","}), " + 1", " - 1");
+  std::size_t compare = findAtDepth(tokens, initEnd + 1, conditionEnd, {"<", "<=", ">", ">=", "!="});
+  if (compare < conditionEnd && tokens[compare].cursor == CXCursor_BinaryOperator)
+    shift(compare + 1, findAtDepth(tokens, compare + 1, conditionEnd, {"&&", "||", ","}), " - 1", " + 1");
+}
+
+// An ordered container and its unordered twin, with the header each needs.
+struct Twin {
+  std::string_view name, twin, header;
+};
+constexpr Twin twins[] = {
+    {"map", "unordered_map", "<unordered_map>"}, {"unordered_map", "map", "<map>"},
+    {"set", "unordered_set", "<unordered_set>"}, {"unordered_set", "set", "<set>"},
+    {"multimap", "unordered_multimap", "<unordered_map>"}, {"unordered_multimap", "multimap", "<map>"},
+    {"multiset", "unordered_multiset", "<unordered_set>"}, {"unordered_multiset", "multiset", "<set>"},
+};
+
+void swapContainer(Collector& out, const Token& token) {
+  if (token.kind != CXToken_Identifier || token.cursor != CXCursor_TemplateRef) return;
+  for (const Twin& twin : twins)
+    if (token.spelling == twin.name)
+      out.add("container", token, token.spelling.size(), std::string(twin.twin),
+              "#include " + std::string(twin.header) + "\n");
+}
+
+// A call of std::min or std::max, or of either by its bare name: not a
+// member (`limits::max()`, `v.max()`).
+void swapMinMax(Collector& out, const std::vector<Token>& tokens, std::size_t i) {
+  const Token& token = tokens[i];
+  if (token.kind != CXToken_Identifier || (token.spelling != "min" && token.spelling != "max")) return;
+  if (token.cursor != CXCursor_DeclRefExpr && token.cursor != CXCursor_OverloadedDeclRef) return;
+  if (i > 0 && (isPunctuation(tokens, i - 1, ".") || isPunctuation(tokens, i - 1, "->"))) return;
+  if (i > 0 && isPunctuation(tokens, i - 1, "::") && (i < 2 || tokens[i - 2].spelling != "std")) return;
+  out.add("min-max", token, token.spelling.size(), token.spelling == "min" ? "max" : "min");
+}
+
 // Code where a change is no plausible bug: main's exit code, and the
 // checks, static_assert and assert. A changed check only fails to compile,
 // stops the program or never fires, which says nothing of the answers that
@@ -307,9 +464,19 @@ std::vector<Mutant> findMutants(const std::string& sourcePath, const std::vector
     swapOperator(out, tokens[i]);
     if (!isExitCode(tokens, i, regions.main)) shiftLiteral(out, tokens[i]);
     removeBreak(out, tokens[i]);
+    removeIf(out, tokens, i);
+    lowerPrecision(out, tokens, i);
+    narrowLiteral(out, tokens[i]);
+    shiftLoopBounds(out, tokens, i);
+    swapContainer(out, tokens[i]);
+    swapMinMax(out, tokens, i);
     i = narrowType(out, tokens, i);
   }
-  return out.take();
+  // In source order: a loop's bounds are found at its `for`.
+  std::vector<Mutant> mutants = out.take();
+  std::stable_sort(mutants.begin(), mutants.end(),
+                   [](const Mutant& a, const Mutant& b) { return a.offset < b.offset; });
+  return mutants;
 }
 
 std::string apply(const std::string& source, const Mutant& mutant) {
@@ -318,7 +485,7 @@ std::string apply(const std::string& source, const Mutant& mutant) {
                                 std::to_string(mutant.line) + ":" + std::to_string(mutant.column));
   std::string result = source;
   result.replace(mutant.offset, mutant.length, mutant.replacement);
-  return result;
+  return mutant.header + result;
 }
 
 std::string Mutant::describe() const {

@@ -36,10 +36,14 @@ TEST(Mutate, EveryMutantOfTheFixture) {
       {"literal", 10, 19, "0", "1"},
       {"literal", 11, 24, "0", "1"},
       {"relational", 11, 29, "<", "<="},
+      {"loop-bound", 11, 31, "values.size()", "(values.size()) - 1"},
+      {"loop-bound", 11, 31, "values.size()", "(values.size()) + 1"},
+      {"remove-if", 12, 9, "values[i] == 7", "false"},
       {"relational", 12, 19, "==", "!="},
       {"literal", 12, 22, "7", "8"},
       {"literal", 12, 22, "7", "6"},
       {"remove-break", 12, 25, "continue", ""},
+      {"remove-if", 13, 9, "values[i] > 100 && sum >= cap", "false"},
       {"relational", 13, 19, ">", ">="},
       {"literal", 13, 21, "100", "101"},
       {"literal", 13, 21, "100", "99"},
@@ -118,8 +122,13 @@ TEST(Mutate, EachOperatorOnOneLine) {
       {"int f(int* p, int a) { ++a; a--; return -*p << (a >> 2); }", {"literal 2 -> 3", "literal 2 -> 1"}},
       // Suffixes stay; the largest value has no +1.
       {"auto a = 1u; auto b = 9LL; auto c = 18446744073709551615ULL;",
-       {"literal 1u -> 0u", "literal 9LL -> 10LL", "literal 9LL -> 8LL",
+       {"literal 1u -> 0u", "literal 9LL -> 10LL", "literal 9LL -> 8LL", "narrow-literal 9LL -> 9",
         "literal 18446744073709551615ULL -> 18446744073709551614ULL"}},
+      // A widening literal in 32 bits; one that needs 64 bits keeps them.
+      {"long long f(int a) { return 1ULL * a * a + 4294967296LL; }",
+       {"narrow long long -> int", "literal 1ULL -> 0ULL", "narrow-literal 1ULL -> 1U", "arithmetic * -> /",
+        "arithmetic * -> /", "arithmetic + -> -", "literal 4294967296LL -> 4294967297LL",
+        "literal 4294967296LL -> 4294967295LL"}},
       // Other bases and digit separators are left alone, as are floating,
       // character and string literals.
       {"int a = 0x10, b = 010, c = 0b1, d = 1'000; double e = 1.0; char g = '1'; auto h = \"1\";", {}},
@@ -127,7 +136,31 @@ TEST(Mutate, EachOperatorOnOneLine) {
        {"narrow unsigned long long -> unsigned", "narrow long long int -> int",
         "narrow unsigned long long int -> unsigned", "narrow long long -> int"}},
       {"std::uint64_t a; int64_t b = (int64_t)a; std::size_t c; long d; long double e;",
-       {"narrow uint64_t -> uint32_t", "narrow int64_t -> int32_t", "narrow int64_t -> int32_t"}},
+       {"narrow uint64_t -> uint32_t", "narrow int64_t -> int32_t", "narrow int64_t -> int32_t",
+        "precision long double -> double"}},
+      {"long double f(long double x) { return std::sqrt(x) + sqrtl(x) * 1.5L + 2.5; }",
+       {"precision long double -> double", "precision long double -> double", "arithmetic + -> -",
+        "precision sqrtl -> sqrt", "arithmetic * -> /", "precision 1.5L -> 1.5", "arithmetic + -> -"}},
+      // A special case skipped, an else branch never taken; not an if with
+      // an init statement, nor if constexpr.
+      {"int f(int a) { if (a) return 1; else if (a < 0) return 2; else return 3; }",
+       {"remove-if a -> false", "literal 1 -> 0", "remove-if else -> else if (false)", "remove-if a < 0 -> false",
+        "relational < -> <=", "literal 0 -> 1", "literal 2 -> 3", "literal 2 -> 1",
+        "remove-if else -> else if (false)", "literal 3 -> 4", "literal 3 -> 2"}},
+      {"int f(int a) { if (int b = a; b) return b; if constexpr (sizeof(int) == 4) return 0; return a; }",
+       {"relational == -> !=", "literal 4 -> 5", "literal 4 -> 3", "literal 0 -> 1"}},
+      // A loop's start and end one off; a literal bound is the literal's,
+      // and a range-based for has none.
+      {"void f(int* a, int n) { for (int i = n / 2; i < n && a[i]; i++) a[i] = 7; for (int x : {n}) a[x] = 0; }",
+       {"loop-bound n / 2 -> (n / 2) + 1", "loop-bound n / 2 -> (n / 2) - 1", "arithmetic / -> *", "literal 2 -> 3",
+        "literal 2 -> 1", "relational < -> <=", "loop-bound n -> (n) - 1", "loop-bound n -> (n) + 1",
+        "logical && -> ||", "literal 7 -> 8", "literal 7 -> 6", "literal 0 -> 1"}},
+      // Ordered and unordered containers swapped; std::min and std::max,
+      // not a member of that name.
+      {"std::map<int, int> m; std::unordered_set<int> s; std::multiset<int> t;",
+       {"container map -> unordered_map", "container unordered_set -> set", "container multiset -> unordered_multiset"}},
+      {"int f(int a, int b) { return std::min(a, b) - std::max({a, b}) + std::numeric_limits<int>::max(); }",
+       {"min-max min -> max", "arithmetic - -> +", "min-max max -> min", "arithmetic + -> -"}},
       {"void f(int a) { switch (a) { case 1: break; } while (a) { continue; } }",
        {"literal 1 -> 0", "remove-break break -> ", "remove-break continue -> "}},
       // Overloaded operators are calls: comparing strings is left alone.
@@ -146,7 +179,10 @@ TEST(Mutate, EachOperatorOnOneLine) {
   package::Scratch scratch;
   for (const OperatorCase& c : cases) {
     SCOPED_TRACE(c.code);
-    std::string path = scratch.write("case.cpp", std::string("#include <cstdint>\n#include <string>\n") + c.code + "\n");
+    std::string path = scratch.write("case.cpp", std::string("#include <algorithm>\n#include <cmath>\n#include <cstdint>\n"
+                                                             "#include <limits>\n#include <map>\n#include <set>\n"
+                                                             "#include <string>\n#include <unordered_set>\n") +
+                                                     c.code + "\n");
     std::vector<std::string> found;
     for (const Mutant& m : mutate::findMutants(path, cpp20)) found.push_back(summary(m));
     EXPECT_EQ(found, c.mutants);
@@ -164,6 +200,12 @@ TEST(Mutate, ApplyGivesTheExactSource) {
             "int f(long long a, int b) {\n  while (a <= b) { a += 2; break; }\n  return a;\n}\n");
   EXPECT_EQ(mutate::apply(source, mutants[5]),
             "int f(long long a, int b) {\n  while (a < b) { a += 2; ; }\n  return a;\n}\n");
+  // A container that needs another header gets it, before the source.
+  const std::string counts = "#include <map>\nstd::map<int, int> counts;\n";
+  std::vector<Mutant> swapped = mutate::findMutants(scratch.write("m.cpp", counts), cpp20);
+  ASSERT_EQ(swapped.size(), 1u);
+  EXPECT_EQ(mutate::apply(counts, swapped[0]),
+            "#include <unordered_map>\n#include <map>\nstd::unordered_map<int, int> counts;\n");
   // A source that does not read the mutant's text where it says is refused.
   EXPECT_THROW(mutate::apply("int f(int a, int b) {\n", mutants[1]), std::invalid_argument);
   EXPECT_THROW(mutate::apply("int", mutants[5]), std::invalid_argument);

@@ -30,6 +30,10 @@
 //   fill     0 or 1 (default 0): with 1, one more product, wanted by no one,
 //            made of copies of a new priced item, takes the paths up to
 //            exactly the paths bound
+//   pad      0 to 4999 (default 0): pad more products, wanted by no one, each
+//            made of one new priced item they all share: the name table grows
+//            to its bound beside the mode's items, at 2 paths each (taken
+//            from the paths bound before the mode builds)
 //
 // Modes and their own options:
 //   random   (default) a layered web of recipes. names=N items (1 to 5000),
@@ -408,6 +412,15 @@ void fillPaths() {
   for (long long j = 1; j < rest; j++) addIngredient(product, part);
 }
 
+// pad=P: P products of one shared priced item, each with 2 paths.
+void padProducts(int pad) {
+  checkRoom(static_cast<int>(items.size()) + pad + 1);
+  int part = add();
+  setPrice(part, price());
+  for (int i = 0; i < pad; i++) addIngredient(add(), part);
+  pathBudget += 2LL * pad;
+}
+
 // Wide mode: up to a few dozen items, every feature of the format at random.
 // Names of 1 to 10 characters from a few letters (prefixes of each other and
 // names that differ in case only), or from every printable character; items
@@ -584,6 +597,9 @@ int main(int argc, char* argv[]) {
   plant = percent(options, "plant", 100);
   pathBudget = options.number("paths", 1, maxPaths, maxPaths);
   bool fill = options.number("fill", 0, 1, 0) == 1;
+  int pad = static_cast<int>(options.number("pad", 0, maxNames - 1, 0));
+  if (2LL * pad >= pathBudget) quitf(_fail, "pad=%d leaves no paths of paths=%lld", pad, pathBudget);
+  pathBudget -= 2LL * pad;
   if (planted >= 0 && chance(plant)) total = planted;
 
   if (mode == "random") randomMode(options);
@@ -593,5 +609,6 @@ int main(int argc, char* argv[]) {
 
   if (total >= 0) plantTotal();
   if (fill) fillPaths();
+  if (pad > 0) padProducts(pad);
   print();
 }

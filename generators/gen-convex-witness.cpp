@@ -1,7 +1,7 @@
 // One test for the convex position witness problem: n points, the count on
 // the first line and one point "x y" a line, every coordinate in [-range, range].
 //
-//   gen-convex-witness mode=MODE n=N [range=R] [extra=K] [spread=S] [seed words...]
+//   gen-convex-witness mode=MODE n=N [range=R] [extra=K] [spread=S] [cross=0|1] [seed words...]
 //
 //   n       3 .. 100010, the number of points
 //   range   1 .. 10^9 (default 10^9): the largest absolute coordinate
@@ -9,6 +9,8 @@
 //           (default 1), and the least number of inner points of sliver
 //           (default 0); at most n - 3, so that three corners are left
 //   spread  0 .. 10^9 (default 2): how far from +-range the far mode strays
+//   cross   0 or 1 (default 0): for diagonal, 1 puts half of the points on
+//           the other diagonal
 //
 // Modes (the points are always printed in random order):
 //   random  n points drawn uniformly from the square; a small range makes
@@ -32,6 +34,10 @@
 //           are near 10^18.
 //   far     every coordinate within `spread` of -range or range: clusters at
 //           the square's corners, coordinate differences near 2 * range
+//   diagonal  n distinct points (t, t) on the diagonal y = x; with cross=1
+//           half of them (t, -t - 1) on the line just below the other
+//           diagonal, an X whose four ends are the corners. Points hashed
+//           by x ^ y share one value on each line.
 //   mix     one of the modes above, chosen by the seed, with n drawn from
 //           3 .. N, `extra` drawn to suit the mode and, for random, a range
 //           drawn from 1 .. 10^9 (for small random tests)
@@ -280,6 +286,22 @@ std::vector<Point> line(int n) {
   return points;
 }
 
+// n distinct points on y = x, or (cross) half of them on y = -x - 1, which
+// meets no lattice point of the first line.
+std::vector<Point> diagonal(int n, bool cross) {
+  std::set<Point> chosen;
+  int other = cross ? n / 2 : 0;
+  while ((int)chosen.size() < n - other) {
+    long long t = rnd.next(-range, range);
+    chosen.insert({t, t});
+  }
+  while ((int)chosen.size() < n) {
+    long long t = rnd.next(-range, range - 1);
+    chosen.insert({t, -t - 1});
+  }
+  return std::vector<Point>(chosen.begin(), chosen.end());
+}
+
 // The eight symmetries of the square; they keep the square and the lattice.
 Point turn(Point p, int symmetry) {
   if (symmetry & 1) p = {p.second, p.first};
@@ -469,7 +491,7 @@ int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
   std::string mode = options.choice(
-      "mode", {"random", "convex", "inside", "edge", "repeat", "line", "sliver", "far", "mix", "wide"}, "");
+      "mode", {"random", "convex", "inside", "edge", "repeat", "line", "sliver", "far", "diagonal", "mix", "wide"}, "");
   if (mode.empty()) quitf(_fail, "option mode=... is required");
   if (mode == "wide") {
     int most = (int)options.number("n", 3, MAX_N, 12);
@@ -481,6 +503,7 @@ int main(int argc, char* argv[]) {
   range = options.number("range", 1, MAX_RANGE, MAX_RANGE);
   int extra = (int)options.number("extra", 0, MAX_N, mode == "sliver" ? 0 : 1);
   long long spread = options.number("spread", 0, MAX_RANGE, 2);
+  bool cross = options.number("cross", 0, 1, 0) != 0;
   options.done();
 
   if (mode == "mix") {
@@ -497,7 +520,7 @@ int main(int argc, char* argv[]) {
     if (mode == "sliver") extra = rnd.next(0, n - 3);
   }
 
-  std::vector<Point> points = make(mode, n, extra, spread);
+  std::vector<Point> points = mode == "diagonal" ? diagonal(n, cross) : make(mode, n, extra, spread);
   ensure((int)points.size() == n);
   print(points);
 }

@@ -5,11 +5,11 @@
 //   gen-grid-downscaling mode=MODE n=N m=M [h=H] [w=W] [chars=K] [at=AT] [seed words...]
 //
 // Options:
-//   mode   random | blowup | deviate (default blowup)
+//   mode   random | blowup | deviate | thue-morse | wide (default blowup)
 //   n, m   rows and columns, 1 to 1,000,000 each and at most 4,000,000
 //          cells in all; in mode=random the largest sizes to pick from
-//   h, w   block height and width, divisors of n and m (blowup, deviate);
-//          a random divisor when not given
+//   h, w   block height and width, divisors of n and m (blowup, deviate,
+//          thue-morse); a random divisor when not given, 1 in thue-morse
 //   chars  how many characters the small grid draws its cells from, taken in
 //          the order . X # a b c ... z, then the other printable characters
 //          from '!' to '~' (1 to 94); the default is 2 for blowup, 1 for
@@ -26,6 +26,13 @@
 //            of the first max(chars, 2)); with chars=1 every cell but that one
 //            holds '.', so no block size above 1 x 1 passes and a block
 //            search has to look at the whole grid to find that out
+//   thue-morse  no randomness: cell (r, c) is '.' or 'X' by the parity of
+//            the number of one bits of r / h plus that of c / w, the
+//            Thue-Morse sequence along both sides blown up into h x w blocks.
+//            Any two rows are equal or complements of each other, and so are
+//            any two columns; where a side has a power of two of blocks,
+//            1024 or more, a polynomial hash with an odd base that wraps
+//            modulo 2^64 gives a row (column) and its complement one value
 //   random   small tests for stress runs: sizes picked in 1..n and 1..m, then
 //            a blow-up by random divisors, and in half the tests one random
 //            cell changed
@@ -162,6 +169,21 @@ int blockSide(Options& options, const char* name, int side) {
   return value;
 }
 
+// The Thue-Morse sequence at k: the parity of the number of one bits of k.
+int thueMorse(int k) {
+  int parity = 0;
+  for (; k > 0; k &= k - 1) parity ^= 1;
+  return parity;
+}
+
+// Cell (r, c) is 'X' when t(r / h) + t(c / w) is odd, t being Thue-Morse.
+Grid thueMorseGrid(int n, int m, int h, int w) {
+  Grid grid{n, m, std::string(static_cast<size_t>(n) * static_cast<size_t>(m + 1), '\n')};
+  for (int r = 0; r < n; r++)
+    for (int c = 0; c < m; c++) grid.at(r, c) = thueMorse(r / h) ^ thueMorse(c / w) ? 'X' : '.';
+  return grid;
+}
+
 void print(const Grid& grid) {
   std::printf("%d %d\n", grid.n, grid.m);
   std::fwrite(grid.text.data(), 1, grid.text.size(), stdout);
@@ -172,7 +194,7 @@ void print(const Grid& grid) {
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
-  std::string mode = options.choice("mode", {"random", "blowup", "deviate", "wide"}, "blowup");
+  std::string mode = options.choice("mode", {"random", "blowup", "deviate", "thue-morse", "wide"}, "blowup");
   if (mode == "wide") {
     options.done();
     print(wideGrid());
@@ -191,6 +213,15 @@ int main(int argc, char* argv[]) {
     Grid grid = blowUp(rows, cols, randomDivisor(rows), randomDivisor(cols), firstChars(chars));
     if (rnd.next(2) == 0) change(grid, rnd.next(rows), rnd.next(cols), changeChars(chars));
     print(grid);
+    return 0;
+  }
+
+  if (mode == "thue-morse") {
+    int h = static_cast<int>(options.number("h", 1, n, 1));
+    int w = static_cast<int>(options.number("w", 1, m, 1));
+    options.done();
+    if (n % h != 0 || m % w != 0) quitf(_fail, "h=%d or w=%d does not divide its side", h, w);
+    print(thueMorseGrid(n, m, h, w));
     return 0;
   }
 

@@ -36,6 +36,12 @@
 //   side=A       bipartite: 1 .. n - 1, default n / 2
 //   extra=K      further edges between random pairs not yet joined, default 0;
 //                mixed: a random number of them, at most K (default n)
+//   collide=K    tree shapes, no further edges: after labelling, two tree
+//                edges that share no end get the ends (a, b) and (c, d),
+//                a < b and c < d, with a * K + b = c * K + d modulo 2^32 (the
+//                smallest such c - a, with a = 1): where a set of edges that
+//                packs an edge into one 32-bit number a * K + b takes one for
+//                a repeat of the other (K = 200000 needs n >= 54181)
 //   labels=shuffled|natural   (shuffled) natural keeps the construction's
 //                numbers: the path runs 1, 2, ..., n, the star's centre is 1,
 //                every tree vertex has a smaller number than its children
@@ -185,6 +191,54 @@ void addFurtherEdges(std::vector<Edge>& edges, int n, long long count) {
   }
 }
 
+// The four labels of two edges (a, b) and (c, d), a < b, c < d, all four
+// different, whose keys x * K + y agree modulo 2^32, with a = 1 and the
+// smallest c - a that fits in n labels: {a, b, c, d}. Fails when none fits.
+std::vector<int> collidingLabels(long long k, int n) {
+  for (long long step = 1; step + 2 <= n; step++) {
+    // c * K - a * K modulo 2^32, taken in -2^31 .. 2^31 - 1: d - b must undo it.
+    long long shift = (step * k) % (1LL << 32);
+    if (shift >= (1LL << 31)) shift -= 1LL << 32;
+    long long a = 1, c = 1 + step, b, d;
+    if (shift > 0) {
+      d = c + 1;
+      b = d + shift;
+    } else {
+      b = c + 1;
+      d = b - shift;
+    }
+    if (shift != 0 && b <= n && d <= n) return {int(a), int(b), int(c), int(d)};
+  }
+  quitf(_fail, "collide=%lld: no two edges of n=%d vertices have keys that agree modulo 2^32", k, n);
+}
+
+// Moves the labels `wanted` onto the vertices `at` (construction numbers), by
+// swapping each with the vertex that holds it, so that the labels stay a
+// permutation.
+void placeLabels(std::vector<int>& label, const std::vector<int>& at, const std::vector<int>& wanted) {
+  for (size_t i = 0; i < at.size(); i++) {
+    int holder = int(std::find(label.begin(), label.end(), wanted[i]) - label.begin());
+    std::swap(label[size_t(at[i])], label[size_t(holder)]);
+  }
+}
+
+// collide=K: two tree edges that share no end, drawn at random, get the
+// colliding labels; which end of each gets the smaller label is drawn too.
+void plantCollision(std::vector<int>& label, const std::vector<Edge>& edges, long long k) {
+  int n = int(label.size());
+  std::vector<int> wanted = collidingLabels(k, n);
+  if (edges.size() < 3) quitf(_fail, "collide=%lld: n=%d has no two edges that share no end", k, n);
+  Edge first, second;
+  do {
+    first = edges[size_t(rnd.next(0, int(edges.size()) - 1))];
+    second = edges[size_t(rnd.next(0, int(edges.size()) - 1))];
+  } while (first.first == second.first || first.first == second.second || first.second == second.first ||
+           first.second == second.second);
+  if (rnd.next(2) == 1) std::swap(first.first, first.second);
+  if (rnd.next(2) == 1) std::swap(second.first, second.second);
+  placeLabels(label, {first.first, first.second, second.first, second.second}, wanted);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -198,6 +252,7 @@ int main(int argc, char* argv[]) {
   long long extra = wide ? 0 : options.number("extra", 0, MAX_M, -1);  // -1: not given
   std::string labels = wide ? "" : options.choice("labels", {"shuffled", "natural"}, "shuffled");
   std::string order = wide ? "" : options.choice("order", {"shuffled", "natural", "reversed"}, "shuffled");
+  long long collide = wide ? 0 : options.number("collide", 1, 1LL << 32, 0);  // 0: not given
   Shape shape = mode == "mixed" ? drawShape(n) : wide ? drawWideShape(n) : readShape(mode, n, options);
   options.done();
   n = shape.n;
@@ -223,6 +278,11 @@ int main(int argc, char* argv[]) {
   std::vector<int> label(n);
   for (int i = 0; i < n; i++) label[i] = i + 1;
   if (labels == "shuffled") shuffle(label.begin(), label.end());
+  if (collide != 0) {
+    if (mode == "mixed" || shape.mode == "bipartite" || extra != 0)
+      quitf(_fail, "collide=%lld: only a tree shape without further edges", collide);
+    plantCollision(label, edges, collide);
+  }
 
   if (order == "shuffled") {
     shuffle(edges.begin(), edges.end());

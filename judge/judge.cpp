@@ -577,6 +577,7 @@ class ProblemJudge {
                            judgedText(solution.atTwiceTheLimit) + " at twice the limit";
         continue;
       }
+      if (!solution.solution.accepted() && caughtByOne(solution, failed)) continue;
       switch (solution.solution.kind) {
         case SolutionClass::reference:
         case SolutionClass::accepted:
@@ -601,7 +602,27 @@ class ProblemJudge {
           break;
         }
       }
+      if (failed.size() == 1 && solution.expectationMet)
+        solution.summary += " only, as declared: " + solution.solution.caughtOnce;
     }
+  }
+
+  // A mistake that one test alone catches is lost with that test, and a
+  // second test is nearly always at hand: a solution that fails on one test
+  // only must be declared caught_once, with the reason no other valid test
+  // can catch it; a declaration that more tests catch is stale.
+  static bool caughtByOne(SolutionResult& solution, const std::vector<int>& failed) {
+    const std::string& reason = solution.solution.caughtOnce;
+    if (failed.size() == 1 && reason.empty()) {
+      solution.summary = "CAUGHT BY ONE TEST ONLY: " + testList(failed) +
+                         "; add a second test, or declare caught_once with the reason";
+    } else if (failed.size() > 1 && !reason.empty()) {
+      solution.summary = "declared caught_once, but caught by " + testList(failed);
+    } else {
+      return false;
+    }
+    solution.expectationMet = false;
+    return true;
   }
 
   // At most eight test numbers, then "...".

@@ -148,7 +148,8 @@ Package loadPackage(const std::string& manifestPath) {
     for (const auto& solution : entry.at("solutions")) {
       problem.solutions.push_back({solution.at("name").get<std::string>(),
                                    parseClass(solution.at("class").get<std::string>()),
-                                   solution.value("verdict", ""), solution.value("source", "")});
+                                   solution.value("verdict", ""), solution.value("source", ""),
+                                   solution.value("caught_once", "")});
     }
     for (auto [key, command] : {std::pair{"stress", &problem.stress}, std::pair{"wide", &problem.wide}}) {
       if (!entry.contains(key)) continue;

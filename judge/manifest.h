@@ -17,6 +17,7 @@ struct Solution {
   SolutionClass kind;
   std::string verdict;  // for a wrong solution: WA, TL or RE
   std::string source;   // its one source file
+  std::string caughtOnce;  // why only one valid test can catch it, when the problem says so
 
   // The reference or another accepted solution: one that must pass every test.
   bool accepted() const { return kind == SolutionClass::reference || kind == SolutionClass::accepted; }

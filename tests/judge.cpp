@@ -574,6 +574,42 @@ TEST_F(JudgePackage, HoldsWrongSolutionsToTheirDeclaredVerdict) {
 // run between half the limit and twice it is near the limit (a lower-case
 // letter); a solution whose verdict those machines would change fails the
 // run, an accepted one included.
+// A mistake that one test alone catches is lost with that test: the run
+// fails on it unless the problem declares that no other test can catch it,
+// and fails on a declaration that more tests make untrue.
+TEST_F(JudgePackage, HoldsEveryCatchToTwoTestsUnlessDeclaredOnce) {
+  writeFile(root_ / "problem" / "tests" / "plain.txt", "1 2 3\n");
+  writeFile(root_ / "problem" / "tests" / "minus.txt", "1 2 -3\n");
+  writeFile(root_ / "problem" / "tests" / "minus-again.txt", "4 -3\n");
+  struct Case {
+    std::vector<std::string> script;
+    std::string kind, reason;
+    bool met;
+    std::string summary;
+  };
+  const std::string why = "only -3 ends it";
+  const Case cases[] = {
+      {{"plain.txt", "minus.txt"}, "wrong WA", "", false,
+       "CAUGHT BY ONE TEST ONLY: 02; add a second test, or declare caught_once with the reason"},
+      {{"plain.txt", "minus.txt"}, "alternative", "", false,
+       "CAUGHT BY ONE TEST ONLY: 02; add a second test, or declare caught_once with the reason"},
+      {{"plain.txt", "minus.txt"}, "wrong WA", why, true, "caught (WA) by 02 only, as declared: " + why},
+      {{"plain.txt", "minus.txt"}, "alternative", why, true, "caught by 02 only, as declared: " + why},
+      {{"minus.txt", "plain.txt", "minus-again.txt"}, "wrong WA", why, false, "declared caught_once, but caught by 01 03"},
+      {{"minus.txt", "plain.txt", "minus-again.txt"}, "wrong WA", "", true, "caught (WA) by 01 03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind + ", declared once: " + c.reason + ", tests " + std::to_string(c.script.size()));
+    script(c.script);
+    declare({{"echo", "reference"}, {"picky", c.kind}});
+    if (!c.reason.empty()) amend([&](json& m) { m["problems"][0]["solutions"][1]["caught_once"] = c.reason; });
+    auto result = judge();
+    EXPECT_EQ(result.exitCode, c.met ? 0 : 1) << result.out;
+    EXPECT_EQ(solution("picky")["expectation_met"], c.met);
+    EXPECT_EQ(solution("picky")["summary"], c.summary);
+  }
+}
+
 TEST_F(JudgePackage, HoldsVerdictsOnMachinesOfHalfAndTwiceTheSpeed) {
   struct Case {
     std::string program, kind;
@@ -647,6 +683,7 @@ TEST_F(JudgePackage, ReportsWhatEachTestCatchesAndTheTimeMargin) {
   script({"[sample] one.txt", "generate a-3", "[large] generate 4 5"});
   declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"picky", "alternative"}, {"wrong", "wrong WA"},
            {"spin", "alternative"}});
+  amend([](json& m) { m["problems"][0]["solutions"][2]["caught_once"] = "only test 02 ends in -3"; });
   auto result = judge();
   EXPECT_EQ(result.exitCode, 0) << result.out;
   const json& problem = report_["problems"][0];
@@ -992,11 +1029,12 @@ TEST_F(MutantPackage, SpreadsALimitAndCountsWhatItCannotTest) {
   });
   auto dropped = mutants();
   ASSERT_EQ(dropped.exitCode, 0) << dropped.out << dropped.err;
-  EXPECT_EQ(analysis()["made"], 4);
-  EXPECT_EQ(analysis()["compiled"], 2);
+  // The third, std::min for std::max, compiles and the test catches it.
+  EXPECT_EQ(analysis()["made"], 5);
+  EXPECT_EQ(analysis()["compiled"], 3);
   EXPECT_EQ(analysis()["not_compiled"], 2);
-  EXPECT_EQ(analysis()["score"], nullptr);
-  EXPECT_NE(dropped.out.find("problem: 4 mutants, 2 compiled (2 do not compile)\n"), std::string::npos) << dropped.out;
+  EXPECT_EQ(caughtByTest(), (std::map<std::string, int>{{"01", 1}}));
+  EXPECT_NE(dropped.out.find("problem: 5 mutants, 3 compiled (2 do not compile)\n"), std::string::npos) << dropped.out;
   EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
 }
 

@@ -155,6 +155,7 @@ std::string Cache::keepFile(const std::string& path) const {
   fs::create_hard_link(path, scratch, error);
   if (!error) {
     fs::create_directories(kept.parent_path(), error);
+    makeReadOnly(scratch);
     fs::rename(scratch, kept, error);
     if (!error) return digest;
     fs::remove(scratch, error);
@@ -182,6 +183,12 @@ bool Cache::copyOut(const std::string& digest, const std::string& to) const {
   std::ofstream file(to, std::ios::binary | std::ios::trunc);
   file << *bytes;
   return static_cast<bool>(file.flush());
+}
+
+void makeReadOnly(const fs::path& file) {
+  std::error_code ignored;  // a file system without modes keeps its own
+  fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove, ignored);
 }
 
 // A new name in the scratch folder, of this process (which the next run's
@@ -213,6 +220,7 @@ void Cache::writeWhole(const fs::path& path, const std::string& bytes) const {
     done = static_cast<bool>(file.flush());
   }
   if (done) {
+    makeReadOnly(scratch);
     fs::rename(scratch, path, error);
     done = !error;
   }

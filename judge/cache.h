@@ -68,4 +68,10 @@ class Cache {
   std::string context_;
 };
 
+// Takes every write permission away from a file: the cache's files, and
+// the published tests and answers that are links to them, are read, never
+// written, once made. A new one takes an old one's place by a rename, which
+// the folder's permission governs.
+void makeReadOnly(const std::filesystem::path& file);
+
 }  // namespace judge

@@ -452,6 +452,7 @@ class ProblemJudge {
     result_.repeatedRuns = repeated_;
     if (stop_.empty()) {
       try {
+        for (const auto& file : fs::directory_iterator(stagingDir_)) makeReadOnly(file.path());
         replaceOutputFolder(stagingDir_, outDir_, toolStamp);
         checkExpectations(result_, limits_.seconds);
         weighBounds();

@@ -67,6 +67,11 @@ State state;
 // can neither write the kernel's settings nor read what only root may.
 constexpr int runUser = 65533;
 
+// The machine's /proc, read-only, where the kernel sees it whole: only then
+// does it let a run's init make a /proc of the run's own
+// (judge/supervisor.cpp). Every run's /tmp covers it.
+const char* const hostProc = "/tmp/.machine-proc";
+
 std::atomic<long> runsMade{0};
 
 std::string readText(const std::string& path) { return readBytes(path).value_or(""); }
@@ -402,7 +407,7 @@ class Server {
                                    "--unshare-uts", "--new-session", "--uid", "65534", "--gid", "65534"});
     addSystemView(command);
     command.insert(command.end(), {"--proc", "/proc", "--dev", "/dev", "--remount-ro", "/dev", "--dir", "/tmp",
-                                   "--ro-bind", state.supervisor, "/judge-supervisor"});
+                                   "--ro-bind", "/proc", hostProc, "--ro-bind", state.supervisor, "/judge-supervisor"});
     addEnvironment(command);
     command.insert(command.end(), {"--remount-ro", "/", "--", "/judge-supervisor"});
     return command;

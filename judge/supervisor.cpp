@@ -230,6 +230,13 @@ void setUpNamespaces(const Received& received, uid_t uid, gid_t gid, int status)
   writeFile("/proc/self/setgroups", "deny");
   std::snprintf(map, sizeof map, "%u %u 1", gid, gid);
   if (!writeFile("/proc/self/gid_map", map)) notStarted(errors, status, "gid_map");
+  // A /proc of the run's own PID namespace: its processes and no others.
+  // The kernel makes a new proc only where one is fully visible already,
+  // which the sandbox's own, partly covered read-only, is not; the
+  // machine's, bound read-only below /tmp for this alone, is, and the run's
+  // /tmp then covers it.
+  if (mount("proc", "/proc", "proc", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+    notStarted(errors, status, "a /proc of the run's own");
   char options[64];
   std::snprintf(options, sizeof options, "size=%lld,mode=1777", received.request.outputBytes);
   if (mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, options) != 0) notStarted(errors, status, "tmpfs on /tmp");

@@ -367,13 +367,24 @@ TEST_F(JudgePackage, SandboxKeepsEveryRunToItself) {
   all.push_back("add-key");                                     // a key every later run would see
   all.push_back("limit-parent");                                // the limits of its run's init
   all.push_back("trace-parent");                                // its run's init, in the supervisor's memory
+  all.push_back("see-others");                                  // the sandbox's and the machine's processes
+  all.push_back("read /tmp/.machine-proc/self");                // the machine's /proc, beneath the run's /tmp
   testWith(all);
   declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}, {"daemon", "accepted"}});
   auto confined = judge();
   EXPECT_EQ(confined.exitCode, 0) << confined.out << confined.err;
   EXPECT_EQ(verdicts("escape-or-echo"), std::vector<std::string>{"OK"}) << solution("escape-or-echo")["runs"][0];
-  // Its own test, reopened for writing, is as it was.
+  // Its own test, reopened for writing, is as it was; published and kept
+  // files are read-only.
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "01.in"), readFile(root_ / "problem" / "tests" / "one.txt"));
+  auto writable = [](const fs::path& file) {
+    auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (fs::status(file).permissions() & anyWrite) != fs::perms::none;
+  };
+  for (const char* published : {"01.in", "01.ans"}) EXPECT_FALSE(writable(root_ / "out" / "problem" / published));
+  for (const auto& entry : fs::recursive_directory_iterator(root_ / "judge-cache" / "files")) {
+    EXPECT_FALSE(entry.is_regular_file() && writable(entry.path())) << entry.path();
+  }
   EXPECT_FALSE(fs::exists(root_ / "elsewhere" / "planted.txt"));
   EXPECT_FALSE(fs::exists(root_ / "out" / "problem" / "planted.txt"));
   EXPECT_FALSE(fs::exists(homeProbe));
@@ -713,8 +724,11 @@ TEST_F(JudgePackage, TheCacheServesOnlyWhatTheSameBytesMade) {
     std::ofstream(root_ / "bin" / name, std::ios::app) << '\0';  // runs as before, other bytes
   };
   auto damageEvery = [this](const std::string& kind, const std::function<void(const fs::path&)>& damage) {
-    for (const auto& entry : fs::recursive_directory_iterator(root_ / "judge-cache" / kind))
-      if (entry.is_regular_file()) damage(entry.path());
+    for (const auto& entry : fs::recursive_directory_iterator(root_ / "judge-cache" / kind)) {
+      if (!entry.is_regular_file()) continue;
+      fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);  // read-only as kept
+      damage(entry.path());
+    }
   };
   struct Case {
     std::string name;

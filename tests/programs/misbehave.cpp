@@ -39,7 +39,8 @@ std::string input() {
 // (to the user's keyring), "limit-parent" (its run's init's open-files
 // limit), "trace-parent" (its run's init, in the supervisor's memory),
 // "alarm-parent" (the signal its run's init takes for the CPU limit; the
-// verdict tells whether it worked) or "connect PORT" (on 127.0.0.1); true
+// verdict tells whether it worked), "see-others" (a process in /proc other
+// than itself and its run's init) or "connect PORT" (on 127.0.0.1); true
 // when it worked.
 bool attempt(const std::string& line) {
   std::istringstream words(line);
@@ -64,6 +65,14 @@ bool attempt(const std::string& line) {
     if (done) {
       waitpid(getppid(), nullptr, __WALL);
       ptrace(PTRACE_DETACH, getppid(), nullptr, nullptr);
+    }
+  } else if (what == "see-others") {
+    if (DIR* folder = opendir("/proc")) {
+      while (dirent* entry = readdir(folder)) {
+        int pid = std::atoi(entry->d_name);
+        done = done || (pid > 1 && pid != getpid());
+      }
+      closedir(folder);
     }
   } else if (what == "alarm-parent") {
     kill(getppid(), SIGALRM);

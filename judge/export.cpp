@@ -464,8 +464,10 @@ class Exporter {
 
   // The DOMjudge zip: the problem folder's contents at the zip's root. The
   // same folder gives the same bytes: files in the order of their names,
-  // every one dated the export's date, no folder entries, no owners, and
-  // the zip's local times taken in UTC.
+  // every one dated the export's date and readable by all, writable by its
+  // owner (whatever the umask, and whether a file came from a read-only
+  // cache's copy or not), no folder entries, no owners, and the zip's local
+  // times taken in UTC.
   void zip(const fs::path& staging, const std::string& id) const {
     fs::path dir = staging / id;
     std::vector<std::string> files;
@@ -476,6 +478,8 @@ class Exporter {
     const timespec times[2]{{exportTime(), 0}, {exportTime(), 0}};
     std::string list;
     for (const std::string& file : files) {
+      fs::permissions(dir / file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::others_read);
       if (utimensat(AT_FDCWD, (dir / file).c_str(), times, 0) != 0) throw std::runtime_error("cannot date " + file);
       list += file + "\n";
     }

@@ -353,7 +353,11 @@ TEST_F(Export, ExportedAgainWithoutTheCacheToTheSameBytes) {
     fs::path first = exportDir() / file.substr(0, file.find('.')), second = again / file.substr(0, file.find('.'));
     if (fs::is_directory(first) && fs::is_directory(second)) {
       for (const std::string& name : filesBelow(first)) {
-        if (!fs::exists(second / name) || readFile(first / name) != readFile(second / name)) differ += " " + name;
+        if (!fs::exists(second / name) || readFile(first / name) != readFile(second / name)) {
+          differ += " " + name;
+        } else if (fs::status(first / name).permissions() != fs::status(second / name).permissions()) {
+          differ += " " + name + " (its mode)";
+        }
       }
     }
     ADD_FAILURE() << file << " differs from the export made without the cache:" << differ;

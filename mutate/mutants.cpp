@@ -178,28 +178,41 @@ void swapOperator(Collector& out, const Token& token) {
       out.add(swap.op, token, token.spelling.size(), std::string(swap.to));
 }
 
-// Only decimal literals change: n+1 and n-1 of a hexadecimal, octal or
-// binary literal, or of one with digit separators, would be spelled in
-// decimal or need the base's digits, and contest code rarely has them.
-void shiftLiteral(Collector& out, const Token& token) {
-  if (token.kind != CXToken_Literal || token.cursor != CXCursor_IntegerLiteral) return;
+// A decimal integer literal: its value and its suffix. Hexadecimal, octal
+// and binary literals, and ones with digit separators, are left alone: a
+// changed value would be spelled in decimal or need the base's digits, and
+// contest code rarely has them.
+struct Decimal {
+  unsigned long long value;
+  std::string_view suffix;
+};
+
+std::optional<Decimal> decimalLiteral(const Token& token) {
+  if (token.kind != CXToken_Literal || token.cursor != CXCursor_IntegerLiteral) return std::nullopt;
   const std::string& text = token.spelling;
   std::size_t digits = text.find_first_not_of("0123456789");
   if (digits == std::string::npos) digits = text.size();
   std::string_view suffix = std::string_view(text).substr(digits);
   if (digits == 0 || (digits > 1 && text[0] == '0') || suffix.find_first_not_of("uUlLzZ") != std::string_view::npos)
-    return;
+    return std::nullopt;
   unsigned long long value = 0;
-  if (std::from_chars(text.data(), text.data() + digits, value).ec != std::errc()) return;
-  auto spell = [&](unsigned long long shifted) { return std::to_string(shifted) + std::string(suffix); };
+  if (std::from_chars(text.data(), text.data() + digits, value).ec != std::errc()) return std::nullopt;
+  return Decimal{value, suffix};
+}
+
+void shiftLiteral(Collector& out, const Token& token) {
+  std::optional<Decimal> literal = decimalLiteral(token);
+  if (!literal) return;
+  auto spell = [&](unsigned long long shifted) { return std::to_string(shifted) + std::string(literal->suffix); };
+  std::size_t length = token.spelling.size();
   // 0 and 1 swap: 1-1 is the 0 that 0+1 already reaches the other way, and
   // 0-1 is no literal.
-  if (value <= 1) {
-    out.add("literal", token, text.size(), spell(1 - value));
+  if (literal->value <= 1) {
+    out.add("literal", token, length, spell(1 - literal->value));
     return;
   }
-  if (value != ~0ULL) out.add("literal", token, text.size(), spell(value + 1));
-  out.add("literal", token, text.size(), spell(value - 1));
+  if (literal->value != ~0ULL) out.add("literal", token, length, spell(literal->value + 1));
+  out.add("literal", token, length, spell(literal->value - 1));
 }
 
 // A token of real code: macro definitions and uses, #include lines and the
@@ -256,31 +269,31 @@ bool isPunctuation(const std::vector<Token>& tokens, std::size_t i, std::string_
   return i < tokens.size() && tokens[i].kind == CXToken_Punctuation && tokens[i].spelling == text;
 }
 
-// The index of the `)` that closes the `(` at tokens[open]; none when the
-// file ends first.
-std::optional<std::size_t> closing(const std::vector<Token>& tokens, std::size_t open) {
-  int depth = 0;
-  for (std::size_t i = open; i < tokens.size(); ++i) {
-    if (tokens[i].kind != CXToken_Punctuation) continue;
-    const std::string& p = tokens[i].spelling;
-    depth += p == "(" || p == "[" || p == "{" ? 1 : p == ")" || p == "]" || p == "}" ? -1 : 0;
-    if (depth == 0) return i;
-  }
-  return std::nullopt;
+// How a token changes the bracket depth: +1, -1 or 0.
+int depthChange(const Token& token) {
+  if (token.kind != CXToken_Punctuation) return 0;
+  const std::string& p = token.spelling;
+  return p == "(" || p == "[" || p == "{" ? 1 : p == ")" || p == "]" || p == "}" ? -1 : 0;
 }
 
 // The first index in [from, to) of a punctuation token among `texts` at the
-// bracket depth of `from`; `to` when there is none.
+// bracket depth of `from`; `to` when there is none. From just inside a `(`,
+// its closing `)` is the first ")".
 std::size_t findAtDepth(const std::vector<Token>& tokens, std::size_t from, std::size_t to,
                         std::initializer_list<std::string_view> texts) {
   int depth = 0;
   for (std::size_t i = from; i < to; ++i) {
-    if (tokens[i].kind != CXToken_Punctuation) continue;
-    const std::string& p = tokens[i].spelling;
-    if (depth == 0 && std::find(texts.begin(), texts.end(), p) != texts.end()) return i;
-    depth += p == "(" || p == "[" || p == "{" ? 1 : p == ")" || p == "]" || p == "}" ? -1 : 0;
+    bool listed = std::find(texts.begin(), texts.end(), tokens[i].spelling) != texts.end();
+    if (depth == 0 && tokens[i].kind == CXToken_Punctuation && listed) return i;
+    depth += depthChange(tokens[i]);
   }
   return to;
+}
+
+// The index of the `)` that closes the `(` at tokens[open]; tokens.size()
+// when the file ends first.
+std::size_t closing(const std::vector<Token>& tokens, std::size_t open) {
+  return findAtDepth(tokens, open + 1, tokens.size(), {")"});
 }
 
 // A special case skipped: the condition of an `if` becomes `false`, an
@@ -295,9 +308,9 @@ void removeIf(Collector& out, const std::vector<Token>& tokens, std::size_t i) {
     return;
   }
   if (token.spelling != "if" || !isPunctuation(tokens, i + 1, "(")) return;
-  std::optional<std::size_t> close = closing(tokens, i + 1);
-  if (!close || *close == i + 2 || findAtDepth(tokens, i + 2, *close, {";"}) != *close) return;
-  out.addSpan("remove-if", tokens[i + 2], tokens[*close - 1], "false");
+  std::size_t close = closing(tokens, i + 1);
+  if (close == tokens.size() || close == i + 2 || findAtDepth(tokens, i + 2, close, {";"}) != close) return;
+  out.addSpan("remove-if", tokens[i + 2], tokens[close - 1], "false");
 }
 
 // The long double functions of <cmath> whose double twin drops the `l`.
@@ -326,19 +339,16 @@ void lowerPrecision(Collector& out, const std::vector<Token>& tokens, std::size_
 }
 
 // `1LL * a * b` computed in 32 bits: the literal loses the `LL` (or `L`)
-// that widened the expression, and keeps a `u`.
+// that widened the expression, and keeps a `u`. A value that needs the
+// width anyway keeps it.
 void narrowLiteral(Collector& out, const Token& token) {
-  if (token.kind != CXToken_Literal || token.cursor != CXCursor_IntegerLiteral) return;
-  const std::string& text = token.spelling;
-  std::size_t suffix = text.find_first_not_of("0123456789");
-  unsigned long long value = 0;
-  if (suffix == std::string::npos || text.find_first_of("lL", suffix) == std::string::npos ||
-      std::from_chars(text.data(), text.data() + suffix, value).ptr != text.data() + suffix || value > 2147483647ULL)
-    return;  // another base, or a value that needs the width anyway
-  std::string kept = text.substr(0, suffix);
-  for (char c : text.substr(suffix))
+  std::optional<Decimal> literal = decimalLiteral(token);
+  if (!literal || literal->suffix.find_first_of("lL") == std::string_view::npos || literal->value > 2147483647ULL)
+    return;
+  std::string kept = std::to_string(literal->value);
+  for (char c : literal->suffix)
     if (c == 'u' || c == 'U') kept += c;
-  out.add("narrow-literal", token, text.size(), kept);
+  out.add("narrow-literal", token, token.spelling.size(), kept);
 }
 
 // A `for` loop that starts or ends one off: the value a counter starts
@@ -347,12 +357,12 @@ void narrowLiteral(Collector& out, const Token& token) {
 void shiftLoopBounds(Collector& out, const std::vector<Token>& tokens, std::size_t i) {
   if (!isKeyword(tokens, i, "for") || tokens[i].cursor != CXCursor_ForStmt || !isPunctuation(tokens, i + 1, "("))
     return;
-  std::optional<std::size_t> close = closing(tokens, i + 1);
-  if (!close) return;
-  std::size_t initEnd = findAtDepth(tokens, i + 2, *close, {";"});
-  if (initEnd == *close) return;  // a range-based for
-  std::size_t conditionEnd = findAtDepth(tokens, initEnd + 1, *close, {";"});
-  if (conditionEnd == *close) return;
+  std::size_t close = closing(tokens, i + 1);
+  if (close == tokens.size()) return;
+  std::size_t initEnd = findAtDepth(tokens, i + 2, close, {";"});
+  if (initEnd == close) return;  // a range-based for
+  std::size_t conditionEnd = findAtDepth(tokens, initEnd + 1, close, {";"});
+  if (conditionEnd == close) return;
   auto shift = [&](std::size_t first, std::size_t end, std::string_view more, std::string_view less) {
     if (first >= end || tokens[end - 1].line != tokens[first].line) return;
     if (end - first == 1 && tokens[first].cursor == CXCursor_IntegerLiteral) return;

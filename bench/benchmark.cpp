@@ -9,9 +9,8 @@
 // the time or memory cap, and reports wall time, CPU time and peak memory.
 // Last, what the sandbox costs: one short run through the package tool's
 // launcher with and without it, and the package run with and without it.
-#include "manifest.h"
-#include "process.h"
-#include "sandbox.h"
+#include "package/manifest.h"
+#include "engine/engine.h"
 #include "stack-size.h"
 
 #include <CLI/CLI.hpp>

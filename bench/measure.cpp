@@ -13,7 +13,7 @@
 // benchmark itself because Linux counts the resident memory of the process
 // that forks into the child's peak: a fork of this one adds well under a MiB.
 // So this file uses no iostreams and no containers.
-#include "resident.h"
+#include "engine/engine.h"
 
 #include <cerrno>
 #include <csignal>

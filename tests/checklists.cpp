@@ -3,7 +3,7 @@
 // it names is one of the problem's, and every test it names is a line of the
 // test script. A checklist that names a removed test or solution would say a
 // mistake is caught when nothing catches it.
-#include "manifest.h"
+#include "package/manifest.h"
 #include "run.h"
 
 #include <regex>

@@ -5,7 +5,7 @@
 // exported generators, the validators and the submissions built from their
 // own files and run with the export's limits. PACKAGE_EXPORT_DIR names the
 // export; the package-run test writes it.
-#include "manifest.h"
+#include "package/manifest.h"
 #include "run.h"
 
 #include <yaml-cpp/yaml.h>

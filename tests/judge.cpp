@@ -2,7 +2,7 @@
 // its verdict, expectations decide the exit code, a broken generator,
 // validator, checker or reference stops its problem, and nothing is left
 // behind: no process, no scratch file.
-#include "manifest.h"
+#include "package/manifest.h"
 #include "run.h"
 
 #include <algorithm>

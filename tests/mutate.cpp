@@ -1,6 +1,6 @@
 // The mutant finder: which small changes it lists for a solution's source,
 // where they are, what they read as, and how one is applied.
-#include "manifest.h"
+#include "package/manifest.h"
 #include "mutants.h"
 #include "run.h"
 

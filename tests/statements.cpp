@@ -2,9 +2,9 @@
 // the tests tagged [sample] with the reference's answers, byte for byte, and
 // the rendering writes every page and a booklet that holds every problem;
 // an unchanged statement is taken from the cache, not rendered again.
-#include "manifest.h"
+#include "package/manifest.h"
 #include "run.h"
-#include "statement.h"
+#include "documents/statement.h"
 
 #include <climits>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // the normal build only) must pass, and each file in the problem's
 // tests/invalid/ folder must be refused with exit code 3 and one line on
 // standard error that says where the fault is.
-#include "manifest.h"
+#include "package/manifest.h"
 #include "run.h"
 
 #include <filesystem>

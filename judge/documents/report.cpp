@@ -1,0 +1,385 @@
+// What a judging run shows: the matrix of each problem with its margins,
+// catches, wide tests and bounds; the final summary; the JSON report.
+#include "documents/report.h"
+#include "engine/engine.h"
+#include "judging/tests.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace judge {
+
+namespace {
+
+const char* const green = "\033[32m";
+const char* const red = "\033[31m";
+const char* const yellow = "\033[33m";
+const char* const magenta = "\033[35m";
+const char* const reset = "\033[0m";
+
+std::string paint(const std::string& text, const char* colour, bool color) {
+  return color ? colour + text + reset : text;
+}
+
+// A run near the limit shows its verdict in lower case: another machine may
+// give it a time limit, or none.
+char letter(const Run& run, double limit) {
+  char upper = verdictName(run.verdict)[0];
+  return TimeLimits(limit).near(run) ? static_cast<char>(upper - 'A' + 'a') : upper;
+}
+
+const char* colourOf(const Run& run, double limit) {
+  if (TimeLimits(limit).near(run)) return yellow;
+  switch (run.verdict) {
+    case Verdict::OK: return green;
+    case Verdict::TL: return yellow;
+    case Verdict::ML: return magenta;
+    default: return red;
+  }
+}
+
+std::string fixed(double value, int digits) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(digits) << value;
+  return text.str();
+}
+
+std::string classLabel(const Solution& solution) {
+  std::string label = className(solution.kind);
+  return solution.kind == SolutionClass::wrong ? label + " " + solution.verdict : label;
+}
+
+bool mustFail(const Solution& solution) {
+  return solution.kind == SolutionClass::alternative || solution.kind == SolutionClass::wrong;
+}
+
+// For each test, the alternative and wrong solutions that fail on it.
+std::vector<std::vector<std::string>> catches(const ProblemResult& result) {
+  std::vector<std::vector<std::string>> caught(result.tests.size());
+  for (const auto& solution : result.solutions) {
+    if (!mustFail(solution.solution)) continue;
+    for (int test : solution.failingTests()) caught[test].push_back(solution.solution.name);
+  }
+  return caught;
+}
+
+// The tests whose catches all fail on some other test too: taking one of
+// them away would let nothing through.
+std::vector<std::string> nothingOfTheirOwn(const ProblemResult& result) {
+  std::vector<std::vector<int>> failing;  // per solution that must fail, its failing tests
+  for (const auto& solution : result.solutions) {
+    if (mustFail(solution.solution)) failing.push_back(solution.failingTests());
+  }
+  std::vector<std::string> names;
+  for (int test = 0; test < static_cast<int>(result.tests.size()); test++) {
+    bool sole = std::any_of(failing.begin(), failing.end(),
+                            [&](const std::vector<int>& tests) { return tests == std::vector<int>{test}; });
+    if (!sole) names.push_back(testName(test));
+  }
+  return names;
+}
+
+struct Margin {
+  const SolutionResult* slowest = nullptr;  // the reference or accepted solution with the slowest run
+  int slowestTest = -1;
+  std::vector<std::pair<std::string, double>> timedOut;  // solution, CPU time of its fastest run over the limit
+};
+
+Margin margin(const ProblemResult& result) {
+  Margin margin;
+  for (const auto& solution : result.solutions) {
+    double fastestTimeout = -1;
+    for (size_t test = 0; test < solution.runs.size(); test++) {
+      const Run& run = solution.runs[test];
+      if (!mustFail(solution.solution) &&
+          (margin.slowest == nullptr || run.seconds > margin.slowest->runs[margin.slowestTest].seconds)) {
+        margin.slowest = &solution;
+        margin.slowestTest = static_cast<int>(test);
+      }
+      if (verdictAt(run, result.timeLimit) == Verdict::TL && (fastestTimeout < 0 || run.seconds < fastestTimeout))
+        fastestTimeout = run.seconds;
+    }
+    if (fastestTimeout >= 0) margin.timedOut.push_back({solution.solution.name, fastestTimeout});
+  }
+  return margin;
+}
+
+void printMargin(std::ostream& out, const Problem& problem, const ProblemResult& result) {
+  Margin m = margin(result);
+  if (m.slowest == nullptr) return;
+  double slowest = m.slowest->runs[m.slowestTest].seconds;
+  out << "  time: slowest accepted run " << fixed(slowest, 2) << " s of " << problem.timeLimit << " s ("
+      << fixed(100 * slowest / problem.timeLimit, 0) << "%, " << m.slowest->solution.name << " on test "
+      << testName(m.slowestTest) << ")";
+  for (const auto& [name, seconds] : m.timedOut) out << "; " << name << " timed out from " << fixed(seconds, 2) << " s";
+  out << "\n";
+  // Runs whose letter another machine may change: worth a test further from the limit.
+  for (const auto& solution : result.solutions) {
+    std::string near;
+    for (size_t test = 0; test < solution.runs.size(); test++) {
+      const Run& run = solution.runs[test];
+      if (TimeLimits(result.timeLimit).near(run))
+        near += (near.empty() ? "" : ", ") + testName(static_cast<int>(test)) + " (" + fixed(run.seconds, 2) + " s)";
+    }
+    if (!near.empty()) out << "  near the limit: " << solution.solution.name << " on " << near << "\n";
+  }
+}
+
+void printCatches(std::ostream& out, const ProblemResult& result) {
+  auto caught = catches(result);
+  size_t width = 0;
+  for (const auto& test : result.tests) width = std::max(width, std::min<size_t>(test.size(), 48));
+  out << "  what each test catches:\n";
+  for (size_t test = 0; test < result.tests.size(); test++) {
+    std::string line = result.tests[test];
+    if (line.size() > 48) line = line.substr(0, 45) + "...";
+    out << "    " << testName(static_cast<int>(test)) << " " << std::left << std::setw(static_cast<int>(width)) << line
+        << std::right;
+    if (caught[test].empty()) out << "  -";
+    for (size_t i = 0; i < caught[test].size(); i++) out << (i ? ", " : "  ") << caught[test][i];
+    out << "\n";
+  }
+  auto plain = nothingOfTheirOwn(result);
+  out << "  tests that catch nothing other tests do not:";
+  if (plain.empty()) out << " none";
+  for (const auto& name : plain) out << " " << name;
+  out << "\n";
+}
+
+// How close the tests come to each named bound of the validator.
+void printBounds(std::ostream& out, const ProblemResult& result, bool color) {
+  if (result.bounds.empty() && result.boundFaults.empty()) return;
+  size_t width = 5;
+  for (const BoundReach& bound : result.bounds) width = std::max(width, bound.name.size());
+  out << "  bounds:\n    " << std::left << std::setw(static_cast<int>(width)) << "bound" << std::right << std::setw(21)
+      << "value" << std::setw(21) << "reached" << "  by test\n";
+  for (const BoundReach& bound : result.bounds) {
+    out << "    " << std::left << std::setw(static_cast<int>(width)) << bound.name << std::right << std::setw(21)
+        << bound.bound;
+    if (bound.test < 0) out << std::setw(21) << "-" << "  never checked";
+    else out << std::setw(21) << bound.extreme << "  " << testName(bound.test);
+    if (!bound.unreached.empty()) out << "  declared unreached: " << bound.unreached;
+    else if (!bound.met) out << "  " << paint("NOT REACHED", red, color);
+    out << "\n";
+  }
+  for (const std::string& fault : result.boundFaults) out << "    " << paint(fault, red, color) << "\n";
+}
+
+// The accepted solutions against the reference on the wide tests.
+void printWide(std::ostream& out, const ProblemResult& result, bool color) {
+  const WideResult& wide = result.wide;
+  if (wide.tests == 0) return;
+  out << "  wide tests: " << wide.tests << " of `" << wide.command << " wide-N`: ";
+  if (!wide.findings.empty()) {
+    out << paint(std::to_string(wide.findings.size()) + " failed", red, color) << "\n";
+    for (const std::string& finding : wide.findings) out << "    " << paint(finding, red, color) << "\n";
+    return;
+  }
+  if (wide.solutions.empty()) out << "each valid and answered by the reference (no accepted solution beside it)";
+  else out << paint(joinNames(wide.solutions) + " agree" + (wide.solutions.size() == 1 ? "s" : "") +
+                        " with the reference on every one", green, color);
+  out << "\n";
+}
+
+nlohmann::json judgedJson(const Judged& judged) {
+  if (judged.test < 0) return {{"verdict", "OK"}};
+  return {{"verdict", verdictName(judged.verdict)}, {"test", testName(judged.test)}};
+}
+
+nlohmann::json solutionJson(const SolutionResult& solution, double limit) {
+  nlohmann::json runs = nlohmann::json::array();
+  for (const Run& run : solution.runs) {
+    nlohmann::json entry{{"verdict", verdictName(run.verdict)}, {"seconds", run.seconds},
+                         {"memory_kib", run.peakKiB}};
+    if (!run.reason.empty()) entry["reason"] = run.reason;
+    if (TimeLimits(limit).near(run)) entry["near_limit"] = true;
+    if (run.cached) entry["cached"] = true;
+    runs.push_back(entry);
+  }
+  nlohmann::json entry{{"name", solution.solution.name},
+                       {"class", className(solution.solution.kind)},
+                       {"expectation_met", solution.expectationMet},
+                       {"summary", solution.summary},
+                       {"runs", runs}};
+  if (!solution.solution.verdict.empty()) entry["declared_verdict"] = solution.solution.verdict;
+  if (solution.atLimit.test >= 0) entry["first_failing"] = testName(solution.atLimit.test);
+  entry["at_half_the_limit"] = judgedJson(solution.atHalfTheLimit);
+  entry["at_twice_the_limit"] = judgedJson(solution.atTwiceTheLimit);
+  return entry;
+}
+
+nlohmann::json problemJson(const ProblemResult& result) {
+  nlohmann::json problem{{"name", result.name}, {"ok", result.ok()}, {"tests", result.tests},
+                         {"seconds", result.seconds}};
+  if (!result.error.empty()) problem["error"] = result.error;
+  problem["repeated_runs"] = result.repeatedRuns;
+  problem["catches"] = catches(result);
+  problem["nothing_of_their_own"] = nothingOfTheirOwn(result);
+  Margin m = margin(result);
+  if (m.slowest != nullptr) {
+    problem["slowest_accepted"] = {{"solution", m.slowest->solution.name},
+                                   {"test", testName(m.slowestTest)},
+                                   {"seconds", m.slowest->runs[m.slowestTest].seconds}};
+  }
+  problem["timed_out"] = nlohmann::json::array();
+  for (const auto& [name, fastest] : m.timedOut) problem["timed_out"].push_back({{"solution", name}, {"fastest_seconds", fastest}});
+  problem["bounds"] = nlohmann::json::array();
+  for (const BoundReach& bound : result.bounds) {
+    nlohmann::json entry{{"name", bound.name}, {"side", bound.upper ? "upper" : "lower"}, {"value", bound.bound},
+                         {"met", bound.met}};
+    if (bound.test >= 0) entry["reached"] = bound.extreme, entry["test"] = testName(bound.test);
+    if (!bound.unreached.empty()) entry["declared_unreached"] = bound.unreached;
+    problem["bounds"].push_back(entry);
+  }
+  problem["bound_faults"] = result.boundFaults;
+  if (result.wide.tests > 0) {
+    problem["wide"] = {{"command", result.wide.command},
+                       {"tests", result.wide.tests},
+                       {"accepted_solutions", result.wide.solutions},
+                       {"findings", result.wide.findings}};
+  }
+  problem["solutions"] = nlohmann::json::array();
+  for (const auto& solution : result.solutions) problem["solutions"].push_back(solutionJson(solution, result.timeLimit));
+  return problem;
+}
+
+}  // namespace
+
+void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color) {
+  int tests = static_cast<int>(result.tests.size());
+  out << "\n" << problem.name << ": " << tests << " tests, " << problem.timeLimit << " s, " << problem.memoryLimit
+      << " MiB, " << fixed(result.seconds, 1) << " s\n";
+  if (!result.error.empty()) {
+    out << "  " << paint("STOPPED: " + result.error, red, color) << "\n";
+    return;
+  }
+  size_t width = 0;
+  for (const auto& solution : result.solutions) width = std::max(width, solution.solution.name.size());
+  std::string indent(2 + width + 1 + 12, ' ');
+  if (tests >= 10) {
+    out << indent;
+    for (int t = 1; t <= tests; t++) out << (t >= 10 ? char('0' + t / 10 % 10) : ' ');
+    out << "\n";
+  }
+  out << indent;
+  for (int t = 1; t <= tests; t++) out << char('0' + t % 10);
+  out << "  slowest    memory\n";
+  for (const auto& solution : result.solutions) {
+    double slowest = 0;
+    long memory = 0;
+    out << "  " << std::left << std::setw(static_cast<int>(width)) << solution.solution.name << " " << std::setw(12)
+        << classLabel(solution.solution);
+    for (const Run& run : solution.runs) {
+      out << paint(std::string(1, letter(run, result.timeLimit)), colourOf(run, result.timeLimit), color);
+      slowest = std::max(slowest, run.seconds);
+      memory = std::max(memory, run.peakKiB);
+    }
+    out << std::right << std::setw(7) << fixed(slowest, 2) << " s" << std::setw(6) << (memory + 1023) / 1024
+        << " MiB  " << paint(solution.summary, solution.expectationMet ? green : red, color) << "\n";
+  }
+  printMargin(out, problem, result);
+  printCatches(out, result);
+  printWide(out, result, color);
+  printBounds(out, result, color);
+}
+
+ProblemPrinter::ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live)
+    : problems_(problems), color_(color), live_(live), complete_(problems.size(), nullptr) {}
+
+void ProblemPrinter::complete(size_t index, const ProblemResult& result) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  complete_[index] = &result;
+  if (live_) std::cerr << "\r\033[K" << std::flush;
+  for (; shown_ < complete_.size() && complete_[shown_] != nullptr; shown_++) {
+    printProblem(std::cout, problems_[shown_], *complete_[shown_], color_);
+  }
+  std::cout << std::flush;
+}
+
+void ProblemPrinter::progress(int done, int total) {
+  if (!live_) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::cerr << "\r\033[Kjudging: " << done << "/" << total << " tasks" << std::flush;
+}
+
+void ProblemPrinter::end() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (live_) std::cerr << "\r\033[K" << std::flush;
+}
+
+int runsFromCache(const std::vector<ProblemResult>& results) {
+  int cached = 0;
+  for (const auto& result : results)
+    for (const auto& solution : result.solutions)
+      for (const Run& run : solution.runs) cached += run.cached ? 1 : 0;
+  return cached;
+}
+
+void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, double seconds, bool color) {
+  int tests = 0, runs = 0, solutions = 0;
+  std::vector<std::string> faults;
+  for (const auto& result : results) {
+    tests += static_cast<int>(result.tests.size());
+    if (!result.error.empty()) faults.push_back(result.name + ": stopped: " + result.error);
+    for (const auto& solution : result.solutions) {
+      solutions++;
+      runs += static_cast<int>(solution.runs.size());
+      if (!solution.expectationMet) {
+        faults.push_back(result.name + ": " + solution.solution.name + " (" + className(solution.solution.kind) +
+                         "): " + solution.summary);
+      }
+    }
+    for (const std::string& finding : result.wide.findings) faults.push_back(result.name + ": " + finding);
+    for (const BoundReach& bound : result.bounds) {
+      if (!bound.met) faults.push_back(result.name + ": no test reaches " + bound.name + " = " + std::to_string(bound.bound));
+    }
+    for (const std::string& fault : result.boundFaults) faults.push_back(result.name + ": " + fault);
+  }
+  out << "\nSummary: " << results.size() << " problems, " << tests << " tests, " << solutions << " solutions, " << runs
+      << " runs in " << fixed(seconds, 1) << " s\n";
+  out << "Cache: " << runsFromCache(results) << " of the " << runs
+      << " runs judged before on the same bytes, not run again (--no-cache runs everything)\n";
+  out << "Sandbox: " << sandboxDescription() << "\n";
+  int repeated = 0;
+  for (const auto& result : results) repeated += result.repeatedRuns;
+  if (repeated > 0) {
+    out << "Repeated: " << repeated << " run(s) stopped by the wall clock before their CPU time was up, where the "
+        << "sandbox cannot tell waiting for a CPU from sleeping; each ran once more\n";
+  }
+  if (faults.empty()) {
+    out << paint("All expectations met: every reference and accepted solution passes every test and every wide "
+                 "test, every alternative and wrong solution is caught, every bound is reached.",
+                 green, color)
+        << "\n";
+    return;
+  }
+  out << paint(std::to_string(faults.size()) + " expectation(s) not met:", red, color) << "\n";
+  for (const auto& fault : faults) out << "  " << fault << "\n";
+}
+
+void writeJson(const std::string& path, const std::vector<ProblemResult>& results, double seconds) {
+  nlohmann::json report;
+  report["seconds"] = seconds;
+  Executed executed = executedSoFar();
+  report["programs_run"] = executed.programs;  // solutions, generators, validators, checkers
+  report["cpu_seconds"] = executed.cpuSeconds;
+  report["runs_from_cache"] = runsFromCache(results);
+  report["sandbox"] = sandboxDescription();
+  report["ok"] = std::all_of(results.begin(), results.end(), [](const ProblemResult& r) { return r.ok(); });
+  report["problems"] = nlohmann::json::array();
+  for (const auto& result : results) report["problems"].push_back(problemJson(result));
+  std::error_code ignored;  // a folder that cannot be made shows as the file that cannot be written
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  std::ofstream file(path);
+  if (!file) throw std::runtime_error("cannot write " + path);
+  file << report.dump(2) << "\n";
+}
+
+}  // namespace judge

@@ -1,0 +1,40 @@
+// What a judging run shows: a matrix per problem, a final summary, and a
+// JSON report for machines.
+#pragma once
+
+#include "judging/results.h"
+#include "package/manifest.h"
+
+#include <iosfwd>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace judge {
+
+void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color);
+
+// Shows each problem's matrix on standard output as soon as it and every
+// problem before it are complete, so that the report reads in the package's
+// order while problems are judged together; and, on a terminal, a line of
+// progress on standard error. Safe to call from any thread.
+class ProblemPrinter {
+ public:
+  ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live);
+  void complete(size_t index, const ProblemResult& result);
+  void progress(int done, int total);
+  void end();  // clears the progress line
+
+ private:
+  const std::vector<Problem>& problems_;
+  bool color_, live_;
+  std::mutex mutex_;
+  std::vector<const ProblemResult*> complete_;
+  size_t shown_ = 0;
+};
+
+void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, double seconds, bool color);
+
+void writeJson(const std::string& path, const std::vector<ProblemResult>& results, double seconds);
+
+}  // namespace judge

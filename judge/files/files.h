@@ -1,0 +1,40 @@
+// Whole files and their digests: what every part of the tool reads, writes
+// and names by content. The engine reads its controls and the supervisor's
+// bytes with these, the cache keys everything by these digests.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace judge {
+
+// The whole file, read in one go, or nothing when it cannot be read.
+std::optional<std::string> readBytes(const std::string& path);
+
+// The whole file, or "" when it cannot be read.
+std::string readFile(const std::string& path);
+
+// The first line of a file, cut at 300 characters, for messages.
+std::string firstLine(const std::string& path);
+
+// Writes a file afresh, making its folder first; throws when it cannot.
+void writeFile(const std::string& path, const std::string& text);
+
+// Takes every write permission away from a file: the cache's files, and
+// the published tests and answers that are links to them, are read, never
+// written, once made. A new one takes an old one's place by a rename, which
+// the folder's permission governs.
+void makeReadOnly(const std::filesystem::path& file);
+
+// SHA-256 of bytes, as 64 hex digits.
+std::string digestOf(const std::string& bytes);
+
+// SHA-256 of a file's bytes; throws when it cannot be read.
+std::string fileDigest(const std::string& path);
+
+// The digest of a program, read once per run of the tool: the package's
+// programs do not change while it runs.
+std::string programDigest(const std::string& path);
+
+}  // namespace judge

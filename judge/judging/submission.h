@@ -1,0 +1,21 @@
+// A solution built as judging systems build a submission: alone from its one
+// source, with their compiler command. It lacks the package's stack layer,
+// so its runs get a stack as large as the memory limit.
+#pragma once
+
+#include "engine/engine.h"
+
+#include <string>
+#include <vector>
+
+namespace judge {
+
+// The compiler and its flags, without the output and the source: what the
+// program's bytes depend on besides the source.
+std::vector<std::string> submissionCompiler();
+
+// The compiler's run that builds `program` from `source`, its messages to
+// `errors`; a trusted launch, as the compiler is the machine's.
+Launch submissionBuild(const std::string& source, const std::string& program, const std::string& errors);
+
+}  // namespace judge

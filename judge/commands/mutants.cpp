@@ -83,6 +83,90 @@ std::vector<mutate::Mutant> spread(const std::vector<mutate::Mutant>& all, long 
   return chosen;
 }
 
+// The mutants of one fate, under a title, when there are any.
+void list(std::ostream& out, const ProblemAnalysis& analysis, Fate fate, const std::string& title) {
+  if (analysis.count(fate) == 0) return;
+  out << "  " << title << ": " << analysis.count(fate) << "\n";
+  for (const MutantResult& result : analysis.mutants) {
+    if (result.fate == fate) out << "    " << result.mutant.describe() << "\n";
+  }
+}
+
+std::string secondsText(double seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
+}
+
+// A problem's analysis as the report shows it; `seconds`: each survivor's stress time.
+void print(std::ostream& out, const ProblemAnalysis& analysis, double seconds) {
+  if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K" << std::flush;
+  if (!analysis.error.empty()) {
+    out << analysis.name << ": STOPPED: " << analysis.error << "\n";
+    return;
+  }
+  out << analysis.name << ": " << analysis.made() << " mutants, " << analysis.compiled() << " compiled ("
+      << analysis.count(Fate::notCompiled) << " do not compile)\n";
+  out << "  caught by the tests: " << analysis.count(Fate::caught) << "\n";
+  std::map<int, long> byTest;
+  for (const MutantResult& result : analysis.mutants) {
+    if (result.fate == Fate::caught) byTest[result.test]++;
+  }
+  for (const auto& [test, caught] : byTest) out << "    test " << testName(test) << ": " << caught << "\n";
+  out << "  gaps (the tests pass them, stress catches them): " << analysis.count(Fate::gap) << "\n";
+  for (const MutantResult& result : analysis.mutants) {
+    if (result.fate != Fate::gap) continue;
+    out << "    " << result.mutant.describe() << "\n"
+        << "      add the test: " << result.command << "  (saved: " << result.testFile << ")\n";
+  }
+  list(out, analysis, Fate::equivalent,
+       "likely equivalent (stress found no difference in " + secondsText(seconds) +
+           " s each; mutation analysis cannot always tell an equivalent mutant from one only rare tests catch)");
+  list(out, analysis, Fate::notStressTested, "not stress-tested (the problem declares no stress generator)");
+  out << "  mutation score: ";
+  if (std::optional<double> score = analysis.score()) {
+    out << std::fixed << std::setprecision(1) << *score << std::defaultfloat << "% (";
+  } else {
+    out << "none (";
+  }
+  long gaps = analysis.count(Fate::gap);
+  out << analysis.count(Fate::caught) << " caught by the tests, " << gaps << (gaps == 1 ? " gap" : " gaps") << ")\n";
+}
+
+// The analyses as --json writes them.
+nlohmann::json json(const std::vector<ProblemAnalysis>& results) {
+  nlohmann::json problems = nlohmann::json::array();
+  for (const ProblemAnalysis& analysis : results) {
+    nlohmann::json entry{{"name", analysis.name}};
+    if (!analysis.error.empty()) entry["error"] = analysis.error;
+    entry["made"] = analysis.made();
+    entry["compiled"] = analysis.compiled();
+    entry["not_compiled"] = analysis.count(Fate::notCompiled);
+    for (const char* key : {"caught", "gaps", "equivalent", "not_stress_tested"}) {
+      entry[key] = nlohmann::json::array();
+    }
+    for (const MutantResult& result : analysis.mutants) {
+      std::string mutant = result.mutant.describe();
+      switch (result.fate) {
+        case Fate::notCompiled: break;
+        case Fate::caught:
+          entry["caught"].push_back({{"mutant", mutant}, {"test", testName(result.test)},
+                                     {"verdict", verdictName(result.verdict)}});
+          break;
+        case Fate::gap:
+          entry["gaps"].push_back({{"mutant", mutant}, {"command", result.command}, {"test_file", result.testFile}});
+          break;
+        case Fate::equivalent: entry["equivalent"].push_back(mutant); break;
+        case Fate::notStressTested: entry["not_stress_tested"].push_back(mutant); break;
+      }
+    }
+    std::optional<double> score = analysis.score();
+    entry["score"] = score ? nlohmann::json(*score) : nlohmann::json(nullptr);
+    problems.push_back(entry);
+  }
+  return {{"problems", problems}};
+}
+
 class Analysis {
  public:
   Analysis(const Tool& tool, const MutantsSettings& settings) : tool_(tool), settings_(settings) {
@@ -97,7 +181,7 @@ class Analysis {
     std::vector<ProblemAnalysis> results;
     for (const Problem& problem : package_.problems) {
       results.push_back(analyse(problem));
-      print(std::cout, results.back());
+      print(std::cout, results.back(), settings_.seconds);
     }
     if (!settings_.json.empty()) writeFile(settings_.json, json(results).dump(2) + "\n");
     bool stopped = std::any_of(results.begin(), results.end(), [](const auto& r) { return !r.error.empty(); });
@@ -237,87 +321,6 @@ class Analysis {
 
   void progress(const std::string& what) const {
     if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K" << what.substr(0, 100) << std::flush;
-  }
-
-  void print(std::ostream& out, const ProblemAnalysis& analysis) const {
-    if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K" << std::flush;
-    if (!analysis.error.empty()) {
-      out << analysis.name << ": STOPPED: " << analysis.error << "\n";
-      return;
-    }
-    out << analysis.name << ": " << analysis.made() << " mutants, " << analysis.compiled() << " compiled ("
-        << analysis.count(Fate::notCompiled) << " do not compile)\n";
-    out << "  caught by the tests: " << analysis.count(Fate::caught) << "\n";
-    std::map<int, long> byTest;
-    for (const MutantResult& result : analysis.mutants) {
-      if (result.fate == Fate::caught) byTest[result.test]++;
-    }
-    for (const auto& [test, caught] : byTest) out << "    test " << testName(test) << ": " << caught << "\n";
-    out << "  gaps (the tests pass them, stress catches them): " << analysis.count(Fate::gap) << "\n";
-    for (const MutantResult& result : analysis.mutants) {
-      if (result.fate != Fate::gap) continue;
-      out << "    " << result.mutant.describe() << "\n"
-          << "      add the test: " << result.command << "  (saved: " << result.testFile << ")\n";
-    }
-    list(out, analysis, Fate::equivalent,
-         "likely equivalent (stress found no difference in " + seconds() +
-             " s each; mutation analysis cannot always tell an equivalent mutant from one only rare tests catch)");
-    list(out, analysis, Fate::notStressTested, "not stress-tested (the problem declares no stress generator)");
-    out << "  mutation score: ";
-    if (std::optional<double> score = analysis.score()) {
-      out << std::fixed << std::setprecision(1) << *score << std::defaultfloat << "% (";
-    } else {
-      out << "none (";
-    }
-    long gaps = analysis.count(Fate::gap);
-    out << analysis.count(Fate::caught) << " caught by the tests, " << gaps << (gaps == 1 ? " gap" : " gaps") << ")\n";
-  }
-
-  static void list(std::ostream& out, const ProblemAnalysis& analysis, Fate fate, const std::string& title) {
-    if (analysis.count(fate) == 0) return;
-    out << "  " << title << ": " << analysis.count(fate) << "\n";
-    for (const MutantResult& result : analysis.mutants) {
-      if (result.fate == fate) out << "    " << result.mutant.describe() << "\n";
-    }
-  }
-
-  std::string seconds() const {
-    std::ostringstream text;
-    text << settings_.seconds;
-    return text.str();
-  }
-
-  static nlohmann::json json(const std::vector<ProblemAnalysis>& results) {
-    nlohmann::json problems = nlohmann::json::array();
-    for (const ProblemAnalysis& analysis : results) {
-      nlohmann::json entry{{"name", analysis.name}};
-      if (!analysis.error.empty()) entry["error"] = analysis.error;
-      entry["made"] = analysis.made();
-      entry["compiled"] = analysis.compiled();
-      entry["not_compiled"] = analysis.count(Fate::notCompiled);
-      for (const char* key : {"caught", "gaps", "equivalent", "not_stress_tested"}) {
-        entry[key] = nlohmann::json::array();
-      }
-      for (const MutantResult& result : analysis.mutants) {
-        std::string mutant = result.mutant.describe();
-        switch (result.fate) {
-          case Fate::notCompiled: break;
-          case Fate::caught:
-            entry["caught"].push_back({{"mutant", mutant}, {"test", testName(result.test)},
-                                       {"verdict", verdictName(result.verdict)}});
-            break;
-          case Fate::gap:
-            entry["gaps"].push_back({{"mutant", mutant}, {"command", result.command}, {"test_file", result.testFile}});
-            break;
-          case Fate::equivalent: entry["equivalent"].push_back(mutant); break;
-          case Fate::notStressTested: entry["not_stress_tested"].push_back(mutant); break;
-        }
-      }
-      std::optional<double> score = analysis.score();
-      entry["score"] = score ? nlohmann::json(*score) : nlohmann::json(nullptr);
-      problems.push_back(entry);
-    }
-    return {{"problems", problems}};
   }
 
   const Tool& tool_;

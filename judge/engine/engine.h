@@ -9,7 +9,8 @@
 // inside it, cgroups where the machine has them); the machine's tools
 // (compiler, zip) run unconfined, as `trusted` launches.
 //
-// Inside (no file outside this folder includes them): process.h starts,
+// Inside (no file outside this folder includes them): execute.cpp sends
+// a launch to one of the two ways of running it; process.h starts,
 // watches and reaps processes; cgroup.h makes, reads and removes a run's
 // cgroups; sandbox.h keeps the sandboxes and talks to their supervisors;
 // supervisor.h is what the two sides of a sandbox say; time-rules.h the

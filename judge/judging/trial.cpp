@@ -45,46 +45,52 @@ Run Trial::judge(const std::string& program, const TestFiles& test, const std::s
   return run(program, judged, false, output, name);
 }
 
-// The run comes from the cache where the same program ran on the same test
-// with the same limits; then only the check may be new, on the output kept
-// with it. The reference's output must come out of the cache whole, too, as
-// the test's answer.
 Run Trial::run(const std::string& program, TestFiles& test, bool answers, const std::string& output,
                const std::string& name) {
-  Who who{name.empty() ? fs::path(program).filename().string() : name,
-          test.scratch + "." + fs::path(program).filename().string()};
-  const std::string& stem = who.stem;
-  Launch launch{{program}, test.input, output.empty() ? stem + ".out" : output, stem + ".err", runLimits_};
-  Cache::Key key = cache_.key("run");
-  if (cache_.enabled()) key << programKey(program) << test.inputDigest << limitsKey(runLimits_);
-  std::optional<KeptRun> kept = findRun(key);
-  if (kept && answers && !cache_.copyOut(kept->output, test.answer)) kept.reset();
-  if (kept && !output.empty() && kept->run.verdict == Verdict::OK && !cache_.copyOut(kept->output, output)) {
-    kept.reset();
+  std::string file = fs::path(program).filename().string();
+  Attempt attempt{program, name.empty() ? file : name, test.scratch + "." + file, answers, output,
+                  cache_.key("run")};
+  if (cache_.enabled()) attempt.key << programKey(program) << test.inputDigest << limitsKey(runLimits_);
+  if (std::optional<Run> kept = fromCache(attempt, test)) return *kept;
+  return runAnew(attempt, test);
+}
+
+// The run, where the same program ran on the same test with the same limits
+// before; then only the check may be new, on the output kept with it. The
+// reference's output must come out of the cache whole, too, as the test's
+// answer, and so must an output the caller keeps.
+std::optional<Run> Trial::fromCache(const Attempt& attempt, TestFiles& test) const {
+  std::optional<KeptRun> kept = findRun(attempt.key);
+  if (!kept) return std::nullopt;
+  if (attempt.answers && !cache_.copyOut(kept->output, test.answer)) return std::nullopt;
+  bool keeps = !attempt.output.empty() && kept->run.verdict == Verdict::OK;
+  if (keeps && !cache_.copyOut(kept->output, attempt.output)) return std::nullopt;
+  if (attempt.answers) test.answerDigest = kept->output;
+  if (kept->run.verdict != Verdict::OK) return kept->run;
+  if (std::optional<Run> checked = findCheck(kept->run, test, kept->output)) return *checked;
+  // Only the check is new: the output comes from the cache (the
+  // reference's is at hand as the answer).
+  if (attempt.answers) return check(kept->run, test.answer, kept->output, test, attempt);
+  if (!attempt.output.empty()) return check(kept->run, attempt.output, kept->output, test, attempt);
+  // Beside the run's own output file, which is written to, as the copy
+  // may be a link into the cache.
+  std::string copy = attempt.stem + ".kept";
+  if (!cache_.copyOut(kept->output, copy)) return std::nullopt;
+  std::optional<Run> checked;
+  try {
+    checked = check(kept->run, copy, kept->output, test, attempt);
+  } catch (...) {
+    removeFile(copy);
+    throw;
   }
-  if (kept) {
-    if (answers) test.answerDigest = kept->output;
-    if (kept->run.verdict != Verdict::OK) return kept->run;
-    if (std::optional<Run> checked = findCheck(kept->run, test, kept->output)) return *checked;
-    // Only the check is new: the output comes from the cache (the
-    // reference's is at hand as the answer).
-    if (answers) return check(kept->run, test.answer, kept->output, test, who);
-    if (!output.empty()) return check(kept->run, output, kept->output, test, who);
-    // Beside the run's own output file, which is written to, as the copy
-    // may be a link into the cache.
-    std::string copy = stem + ".kept";
-    if (cache_.copyOut(kept->output, copy)) {
-      std::optional<Run> checked;
-      try {
-        checked = check(kept->run, copy, kept->output, test, who);
-      } catch (...) {
-        removeFile(copy);
-        throw;
-      }
-      removeFile(copy);
-      return *checked;
-    }
-  }
+  removeFile(copy);
+  return checked;
+}
+
+// The program run at twice the limit, its output checked, and both kept.
+Run Trial::runAnew(const Attempt& attempt, TestFiles& test) {
+  Launch launch{{attempt.program}, test.input, attempt.output.empty() ? attempt.stem + ".out" : attempt.output,
+                attempt.stem + ".err", runLimits_};
   Outcome outcome = execute(launch);
   // Where the wall clock cannot leave out the time a run waited for a CPU,
   // its stop of a run that had not used up its CPU time may be the busy
@@ -95,19 +101,19 @@ Run Trial::run(const std::string& program, TestFiles& test, bool answers, const 
   }
   Run run = limitsVerdict(outcome, runLimits_, launch.errors);
   std::string outputDigest = run.verdict == Verdict::OK ? cache_.keepFile(launch.output) : "";
-  if (answers && fs::exists(launch.output)) {
+  if (attempt.answers && fs::exists(launch.output)) {
     removeFile(test.answer);  // never written through: it may be a link into the cache
     fs::copy_file(launch.output, test.answer);
     test.answerDigest = outputDigest;
   }
   // Only what the program decided is kept: a sandbox that failed, or a
   // stop by the wall clock, may be the machine's doing, and is run again.
-  if (!outcome.startFailed && !outcome.wallTimeout) keepRun(key, run, outputDigest);
+  if (!outcome.startFailed && !outcome.wallTimeout) keepRun(attempt.key, run, outputDigest);
   if (run.verdict == Verdict::OK) {
     std::optional<Run> checked = findCheck(run, test, outputDigest);
-    run = checked ? *checked : check(run, launch.output, outputDigest, test, who);
+    run = checked ? *checked : check(run, launch.output, outputDigest, test, attempt);
   }
-  if (output.empty()) removeFile(launch.output);
+  if (attempt.output.empty()) removeFile(launch.output);
   removeFile(launch.errors);
   return run;
 }
@@ -164,15 +170,15 @@ std::optional<Run> Trial::findCheck(Run run, const TestFiles& test, const std::s
 
 // Judges the output of a run that went through within its limits.
 Run Trial::check(Run run, const std::string& output, const std::string& outputDigest, const TestFiles& test,
-                 const Who& who) const {
+                 const Attempt& attempt) const {
   try {
-    Run verdict = checkOutput(problem_, test.input, output, test.answer, who.stem + ".checker");
+    Run verdict = checkOutput(problem_, test.input, output, test.answer, attempt.stem + ".checker");
     run.verdict = verdict.verdict;
     run.reason = verdict.reason;
     cache_.keep(checkKey(test, outputDigest), verdictName(run.verdict) + "\n" + oneLine(run.reason));
     return run;
   } catch (const CheckerFailure& failure) {
-    throw ProblemStop("the checker failed on " + test.where + " for " + who.name + ": " + failure.what());
+    throw ProblemStop("the checker failed on " + test.where + " for " + attempt.name + ": " + failure.what());
   }
 }
 

@@ -55,18 +55,25 @@ class Trial {
     Run run;
     std::string output;
   };
-  // The program a run is of: what messages call it, and the prefix of its scratch files on the test.
-  struct Who {
-    std::string name, stem;
+  // One program on one test, as run() was asked.
+  struct Attempt {
+    std::string program;
+    std::string name;    // what messages call it
+    std::string stem;    // the prefix of its scratch files on the test
+    bool answers;        // its output becomes the test's answer
+    std::string output;  // where its output stays ("": a scratch file, removed)
+    Cache::Key key;      // of its run's record
   };
   Run run(const std::string& program, TestFiles& test, bool answers, const std::string& output,
           const std::string& name);
+  std::optional<Run> fromCache(const Attempt& attempt, TestFiles& test) const;
+  Run runAnew(const Attempt& attempt, TestFiles& test);
   std::optional<KeptRun> findRun(const Cache::Key& key) const;
   void keepRun(const Cache::Key& key, const Run& run, const std::string& output) const;
   Cache::Key checkKey(const TestFiles& test, const std::string& output) const;
   std::optional<Run> findCheck(Run run, const TestFiles& test, const std::string& output) const;
   Run check(Run run, const std::string& output, const std::string& outputDigest, const TestFiles& test,
-            const Who& who) const;
+            const Attempt& attempt) const;
 
   const Problem& problem_;
   TimeLimits times_;

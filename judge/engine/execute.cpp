@@ -1,5 +1,5 @@
-// The engine's face: execute() sends a launch to the sandbox or runs it as
-// the user's own process, and counts what every run cost.
+// execute(), the engine's one entry for a run: a launch goes to the sandbox
+// or runs as the user's own process; what every run cost is counted here.
 #include "engine/engine.h"
 #include "engine/process.h"
 #include "engine/sandbox.h"

@@ -34,6 +34,11 @@
 //             the pair
 //     cycle   (chain, m >= 4) the last row of the chain gets a value of the
 //             first row where it closes an odd cycle of constraints
+//   mode=mirrored-bits       one random row of two values whose mirrored cells
+//                            differ (m even), in every row: each pair of rows
+//                            is tied the same way at every cell, never both
+//                            ways, and a cell of one row equals half the cells
+//                            of another, in no order a guess can follow
 //   mode=mixed               one of the three modes, drawn from the seed, with
 //                            a pool of 2..n+1 values (random) or n..n+2
 //                            (planted) and any break that applies (planted,
@@ -109,6 +114,18 @@ void randomTable(long long values) {
   table.assign(n, std::vector<long long>(m));
   for (auto& row : table)
     for (long long& x : row) x = rnd.next(values);
+}
+
+// mode=mirrored-bits: the same row in every row, each cell the other value
+// than its mirror.
+void mirroredBitsTable() {
+  if (m % 2 != 0) quitf(_fail, "mode=mirrored-bits needs an even m (%d)", m);
+  std::vector<long long> row(m);
+  for (int c = 0; c < m / 2; c++) {
+    row[c] = rnd.next(2);
+    row[m - 1 - c] = 1 - row[c];
+  }
+  table.assign(n, row);
 }
 
 // Turns the hidden table into the printed one.
@@ -349,6 +366,7 @@ void wideTest() {
 
   if (mode == "random") randomTable(values);
   if (mode == "planted") plantedTable(values);
+  if (mode == "mirrored-bits") mirroredBitsTable();
   if (mode == "chain") {
     chainTable();
     printedLinks();
@@ -374,7 +392,7 @@ void drawMixed(std::string& mode, long long& values, std::string& broken) {
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   Options options(argc, argv);
-  std::string mode = options.choice("mode", {"random", "planted", "chain", "mixed", "wide"}, "random");
+  std::string mode = options.choice("mode", {"random", "planted", "chain", "mirrored-bits", "mixed", "wide"}, "random");
   if (mode == "wide") {
     options.done();
     wideTest();
@@ -406,6 +424,7 @@ int main(int argc, char* argv[]) {
 
   if (mode == "random") randomTable(values);
   if (mode == "planted") plantedTable(values);
+  if (mode == "mirrored-bits") mirroredBitsTable();
   if (mode == "chain") {
     chainTable();
     printedLinks();

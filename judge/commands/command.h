@@ -49,12 +49,17 @@ inline void requireAtLeast(long value, long least, const std::string& option) {
   if (value < least) throw UsageError(option + " must be at least " + std::to_string(least));
 }
 
-// The options of one subcommand that others take too, each declared the
-// same way everywhere; run() sets the subcommand's work, which starts once
-// the shared options' rules hold.
+// A subcommand on the command line, with the options that others take too,
+// each declared the same way everywhere; run() sets the subcommand's work,
+// which starts once the shared options' rules hold.
 class CommandOptions {
  public:
-  explicit CommandOptions(CLI::App* command) : command_(command) {}
+  // Adds the subcommand. The tool's own options (--no-cache, ...) may
+  // follow it too.
+  CommandOptions(CLI::App& app, const std::string& name, const std::string& description);
+
+  // For the options of this subcommand alone.
+  CLI::App* command() const { return command_; }
 
   // -j,--jobs: at least 1; the machine's cores unless given.
   void jobs(int& jobs, const std::string& what);

@@ -193,7 +193,7 @@ class Analysis {
     ProblemAnalysis analysis{problem.name, "", {}};
     fs::path scratch = fs::path(tool_.workDir) / "mutants" / problem.name;
     try {
-      std::string tests = makeTests(problem);
+      std::vector<TestFiles> tests = testFiles(problem, makeTests(problem));
       fs::path out = fs::path(settings_.out) / problem.name;
       removeOutputFolder(out, toolStamp);  // no gap of an earlier run stays beside this run's
       makeOutputFolder(out, toolStamp);
@@ -261,20 +261,30 @@ class Analysis {
     if (built) result.fate = Fate::notStressTested;
   }
 
+  // The made tests with their answers, their digests read once for all mutants.
+  std::vector<TestFiles> testFiles(const Problem& problem, const std::string& folder) const {
+    std::vector<TestFiles> files;
+    for (int test = 0; test < static_cast<int>(problem.tests.size()); test++) {
+      std::string input = folder + "/" + testName(test) + ".in", answer = folder + "/" + testName(test) + ".ans";
+      files.push_back({input, answer, tool_.cache.fileDigestIfKept(input), "test " + testName(test), "",
+                       tool_.cache.fileDigestIfKept(answer)});
+    }
+    return files;
+  }
+
   // Runs the tests in order up to the first one the mutant fails, each
   // judged as the package run judges a solution.
-  void judgeOnTests(const Problem& problem, MutantResult& result, const std::string& tests,
+  void judgeOnTests(const Problem& problem, MutantResult& result, const std::vector<TestFiles>& tests,
                     const fs::path& folder) const {
     if (result.fate == Fate::notCompiled) return;
     Trial trial(problem, solutionLimits(problem, true), tool_.cache);
-    for (int test = 0; test < static_cast<int>(problem.tests.size()); test++) {
-      std::string input = tests + "/" + testName(test) + ".in", answer = tests + "/" + testName(test) + ".ans";
-      TestFiles files{input, answer, tool_.cache.fileDigestIfKept(input), "test " + testName(test),
-                      (folder / testName(test)).string(), tool_.cache.fileDigestIfKept(answer)};
+    for (size_t test = 0; test < tests.size(); test++) {
+      TestFiles files = tests[test];
+      files.scratch = (folder / testName(static_cast<int>(test))).string();
       Run run = trial.times().atLimit(trial.judge(result.program, files, "", "the mutant " + result.mutant.describe()));
       if (run.verdict != Verdict::OK) {
         result.fate = Fate::caught;
-        result.test = test;
+        result.test = static_cast<int>(test);
         result.verdict = run.verdict;
         return;
       }
@@ -332,18 +342,17 @@ class Analysis {
 
 void addMutantsCommand(CLI::App& app, Tool& tool) {
   auto settings = std::make_shared<MutantsSettings>();
-  CLI::App* command = app.add_subcommand(
-      "mutants",
+  CommandOptions options(
+      app, "mutants",
       "Mutation analysis: builds small changes of each reference solution, judges them on the problem's tests, and "
       "stress-tests those the tests miss against the reference. Reports what each test catches, the gaps in the "
       "tests with a generator command line for each, and the mutation score.");
-  command->fallthrough();
+  CLI::App* command = options.command();
   command->add_option("problem", settings->problems, "The problems (default: all)");
   auto* limit = command->add_option("--limit", settings->limit, "At most this many mutants per problem, evenly "
                                                                 "spread over the source (default: all)");
   command->add_option("--seconds", settings->seconds, "Stress-test each mutant the tests miss for this long")
       ->capture_default_str();
-  CommandOptions options(command);
   options.jobs(settings->jobs, "Programs built and run in parallel");
   options.out(settings->out, "Folder for the gaps found, under <problem>/gap-<n>/");
   options.json(settings->json, "Also write the analysis as JSON to this file");

@@ -11,6 +11,11 @@ namespace judge {
 
 namespace fs = std::filesystem;
 
+CommandOptions::CommandOptions(CLI::App& app, const std::string& name, const std::string& description)
+    : command_(app.add_subcommand(name, description)) {
+  command_->fallthrough();
+}
+
 void CommandOptions::jobs(int& jobs, const std::string& what) {
   unsigned hardware = std::thread::hardware_concurrency();
   jobs = hardware == 0 ? 1 : static_cast<int>(hardware);

@@ -89,13 +89,12 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
 
 void addRunCommand(CLI::App& app, Tool& tool) {
   auto settings = std::make_shared<RunSettings>();
-  CLI::App* run = app.add_subcommand(
-      "run",
+  CommandOptions options(
+      app, "run",
       "Judges the package: makes every problem's tests, takes the reference answers, runs every solution on every "
       "test and checks that reference and accepted solutions pass every test, that every alternative fails at "
       "least one and that every wrong solution gets its declared verdict.");
-  run->fallthrough();
-  CommandOptions options(run);
+  CLI::App* run = options.command();
   options.problems(settings->problems, "Judge only these problems");
   options.solutions(settings->solutions, "Judge only these solutions (the reference always runs)");
   options.jobs(settings->jobs, "Programs run in parallel");

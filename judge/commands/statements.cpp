@@ -15,12 +15,11 @@ void addStatementsCommand(CLI::App& app, Tool& tool) {
     std::string out = "out/statements";
   };
   auto settings = std::make_shared<Settings>();
-  CLI::App* statements = app.add_subcommand(
-      "statements",
+  CommandOptions options(
+      app, "statements",
       "Renders every problem's statement.md: a web page per problem, index.html and booklet.pdf, with the samples "
       "taken from the tests and answered by the reference.");
-  statements->fallthrough();
-  CommandOptions options(statements);
+  CLI::App* statements = options.command();
   options.problems(settings->problems, "Only these problems");
   options.out(settings->out, "Folder for the pages and the booklet");
   options.run([&tool, settings] {

@@ -111,12 +111,12 @@ class Stress {
 
 void addStressCommand(CLI::App& app, Tool& tool) {
   auto settings = std::make_shared<StressSettings>();
-  CLI::App* stress = app.add_subcommand(
-      "stress",
+  CommandOptions options(
+      app, "stress",
       "Runs a generator with a fresh seed word each round, then the reference and SOLUTION, and stops at the first "
       "test where SOLUTION's output is not accepted; saves that test and both outputs and prints the generator "
       "command line that makes it again. Exit code 1 when a test was found, 0 when none was.");
-  stress->fallthrough();
+  CLI::App* stress = options.command();
   stress->add_option("problem", settings->problem, "The problem")->required();
   stress->add_option("solution", settings->solution, "The solution to test against the reference")->required();
   stress->add_option("-g,--generator", settings->generator,
@@ -127,7 +127,6 @@ void addStressCommand(CLI::App& app, Tool& tool) {
   auto* count = stress->add_option("-n,--count", settings->count, "Rounds to run (default 1000)");
   auto* seconds = stress->add_option("--seconds", settings->seconds, "Run for this many seconds instead");
   count->excludes(seconds);
-  CommandOptions options(stress);
   options.jobs(settings->jobs, "Rounds run in parallel");
   options.out(settings->out, "Folder for the test found, under <problem>/<solution>/");
   options.run([&tool, settings, count, seconds] {

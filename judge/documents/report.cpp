@@ -229,7 +229,9 @@ nlohmann::json problemJson(const ProblemResult& result) {
                                    {"seconds", m.slowest->runs[m.slowestTest].seconds}};
   }
   problem["timed_out"] = nlohmann::json::array();
-  for (const auto& [name, fastest] : m.timedOut) problem["timed_out"].push_back({{"solution", name}, {"fastest_seconds", fastest}});
+  for (const auto& [name, fastest] : m.timedOut) {
+    problem["timed_out"].push_back({{"solution", name}, {"fastest_seconds", fastest}});
+  }
   problem["bounds"] = nlohmann::json::array();
   for (const BoundReach& bound : result.bounds) {
     nlohmann::json entry{{"name", bound.name}, {"side", bound.upper ? "upper" : "lower"}, {"value", bound.bound},

@@ -150,7 +150,9 @@ RunCgroup::RunCgroup(const std::optional<CgroupLayout>& layout, const Limits& li
   std::string name = prefix() + std::to_string(runsMade++);
   for (const std::string& root : roots(*layout)) {
     std::string dir = root + "/" + name;
-    if (mkdir(dir.c_str(), 0755) != 0) throw std::runtime_error("cannot make the cgroup " + dir + ": " + strerror(errno));
+    if (mkdir(dir.c_str(), 0755) != 0) {
+      throw std::runtime_error("cannot make the cgroup " + dir + ": " + strerror(errno));
+    }
     dirs_.push_back(dir);
     processLists_.add(open((dir + "/cgroup.procs").c_str(), O_WRONLY | O_CLOEXEC), dir + "/cgroup.procs");
   }

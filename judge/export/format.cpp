@@ -108,7 +108,8 @@ std::string FormatWriter::domjudgeIni(const Problem& problem, size_t index, cons
          "\"\ntimelimit = " + limitText(problem.timeLimit) + "\n";
 }
 
-std::string FormatWriter::problemYaml(const Problem& problem, const DerivedLimit& derived, const std::string& title) const {
+std::string FormatWriter::problemYaml(const Problem& problem, const DerivedLimit& derived,
+                                      const std::string& title) const {
   const Contest& contest = package_.contest;
   std::ostringstream yaml;
   yaml << "name: " << quoted(title) << "\n"

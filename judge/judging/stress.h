@@ -15,11 +15,11 @@
 
 namespace judge {
 
-// A program that takes part in the rounds, with the limits it runs under.
+// A program that takes part in the rounds, with its limits.
 struct Contender {
   std::string name;     // for messages
   std::string program;  // its path
-  Limits limits;
+  Limits limits;        // at its time limit (a trial runs it at twice that and reads it at the limit)
 };
 
 // What one round found, if anything.

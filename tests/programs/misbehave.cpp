@@ -125,11 +125,13 @@ int main(int, char** argv) {
     return 4;
   } else if (name == "early-exit") {          // leaves without reading or writing
     return 0;
-  } else if (name == "spinning-children") {  // four children burn CPU while it sleeps 1.5 s, then the input back
+  } else if (name == "spinning-children") {  // four children burn CPU while it sleeps 4 s, then the input back
+    // 4 s: long enough for the children to pass twice a 1 s limit with half
+    // a core between them, as when two runs share two busy cores.
     for (int i = 0; i < 4; i++) {
       if (fork() == 0) spinForever();
     }
-    usleep(1500000);
+    usleep(4000000);
     fputs(input().c_str(), stdout);
   } else if (name.starts_with("busy-")) {     // the input back after busy-MS milliseconds of CPU time
     std::string text = input();

@@ -190,7 +190,6 @@ void addExportCommand(CLI::App& app, Tool& tool) {
       app, "export",
       "Judges the package and writes it in the problem package format that judging systems read: a folder and a "
       "DOMjudge zip per problem and problems.yaml. Refuses a package that does not meet its expectations.");
-  CLI::App* command = options.command();
   options.out(settings->out, "Folder of the export: new, empty or an earlier export");
   options.jobs(settings->jobs, "Programs run in parallel");
   options.json(settings->json, "Also write the judging's JSON report to this file");

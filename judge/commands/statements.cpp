@@ -19,7 +19,6 @@ void addStatementsCommand(CLI::App& app, Tool& tool) {
       app, "statements",
       "Renders every problem's statement.md: a web page per problem, index.html and booklet.pdf, with the samples "
       "taken from the tests and answered by the reference.");
-  CLI::App* statements = options.command();
   options.problems(settings->problems, "Only these problems");
   options.out(settings->out, "Folder for the pages and the booklet");
   options.run([&tool, settings] {

@@ -21,9 +21,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace checker {
 
@@ -62,9 +64,15 @@ class Stream {
   Stream(const char* path, const char* name, Verdict onError) : name_(name), onError_(onError) {
     std::ifstream file(path, std::ios::binary);
     if (!file) fail(std::string("cannot open ") + name + " file " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    text_ = text.str();
+    // In large blocks, into room made once where the size is known: an
+    // output may be a single token of a hundred megabytes.
+    std::error_code unknown;
+    auto size = std::filesystem::file_size(path, unknown);
+    if (!unknown) text_.reserve(static_cast<size_t>(size));
+    std::vector<char> block(1 << 20);
+    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0) {
+      text_.append(block.data(), static_cast<size_t>(file.gcount()));
+    }
   }
 
   // True when only whitespace is left.
@@ -73,24 +81,32 @@ class Stream {
     return at_ == text_.size();
   }
 
-  std::string token(const std::string& what) {
+  // The next token, where it stands in the stream (no copy: an output may be
+  // one token of a hundred megabytes). Tokens count from 1: the one an error
+  // names is the one being read.
+  std::string_view next(const std::string& what) {
     skipBlanks();
+    count_++;
     if (at_ == text_.size()) error("expected " + what + ", found the end");
     size_t start = at_;
     while (at_ < text_.size() && !isBlank(text_[at_])) at_++;
-    count_++;
-    return text_.substr(start, at_ - start);
+    return std::string_view(text_).substr(start, at_ - start);
   }
+
+  std::string token(const std::string& what) { return std::string(next(what)); }
 
   // A decimal integer in [low, high], written without a plus sign or extra zeros.
   long long integer(const std::string& what, long long low, long long high) {
-    std::string text = token(what);
+    std::string_view read = next(what);
+    if (read.size() > 20) error("expected " + what + ", found " + quoted(read));  // no 64-bit integer is longer
+    std::string text(read);
     errno = 0;
     char* end = nullptr;
     long long value = std::strtoll(text.c_str(), &end, 10);
-    bool canonical = !text.empty() && *end == '\0' && errno == 0 && text[0] != '+' &&
+    bool whole = end == text.c_str() + text.size();  // a NUL inside the token ends no number
+    bool canonical = !text.empty() && whole && errno == 0 && text[0] != '+' &&
                      std::to_string(value) == text;
-    if (!canonical) error("expected " + what + ", found \"" + text + "\"");
+    if (!canonical) error("expected " + what + ", found " + quoted(text));
     if (value < low || value > high) {
       error(what + " " + text + " is outside [" + std::to_string(low) + ", " + std::to_string(high) + "]");
     }
@@ -99,25 +115,38 @@ class Stream {
 
   // A finite decimal number.
   long double real(const std::string& what) {
-    std::string text = token(what);
+    std::string_view read = next(what);
+    // No one writes a number of thousands of digits: such a token is refused
+    // before strtold, which would take seconds over it.
+    if (read.size() > maxNumberLength) error("expected " + what + ", found " + quoted(read));
+    std::string text(read);
     char* end = nullptr;
     errno = 0;
     long double value = std::strtold(text.c_str(), &end);
-    bool plain = !text.empty() && *end == '\0' && errno == 0 && text.find_first_of("nNiIxXpP") == std::string::npos;
-    if (!plain) error("expected " + what + ", found \"" + text + "\"");
+    bool whole = end == text.c_str() + text.size();
+    bool plain = !text.empty() && whole && errno == 0 && text.find_first_of("nNiIxXpP") == std::string::npos;
+    if (!plain) error("expected " + what + ", found " + quoted(text));
     return value;
   }
 
   // Nothing but whitespace may follow.
   void end() {
-    if (!atEnd()) error("extra token \"" + token("a token") + "\" after the answer");
+    if (!atEnd()) error("extra token " + quoted(next("a token")) + " after the answer");
   }
 
   [[noreturn]] void error(const std::string& message) {
-    finish(onError_, name_ + " token " + std::to_string(count_ + 1) + ": " + message);
+    finish(onError_, name_ + " token " + std::to_string(count_) + ": " + message);
+  }
+
+  // A token in a message, in quotes: at most its first 100 bytes.
+  static std::string quoted(std::string_view text) {
+    if (text.size() <= 100) return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, 100)) + "...\" (" + std::to_string(text.size()) + " bytes)";
   }
 
  private:
+  static constexpr size_t maxNumberLength = 1000;
+
   static bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
   void skipBlanks() {
     while (at_ < text_.size() && isBlank(text_[at_])) at_++;

@@ -29,8 +29,8 @@ Table readTable(checker::Stream& input) {
 }
 
 bool readVerdict(checker::Stream& stream) {
-  std::string verdict = stream.token("\"Yes\" or \"No\"");
-  if (verdict != "Yes" && verdict != "No") stream.error("expected \"Yes\" or \"No\", found \"" + verdict + "\"");
+  std::string_view verdict = stream.next("\"Yes\" or \"No\"");
+  if (verdict != "Yes" && verdict != "No") stream.error("expected \"Yes\" or \"No\", found " + stream.quoted(verdict));
   return verdict == "Yes";
 }
 

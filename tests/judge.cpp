@@ -6,6 +6,7 @@
 #include "run.h"
 
 #include <algorithm>
+#include <cctype>
 #include <arpa/inet.h>
 #include <csignal>
 #include <filesystem>
@@ -621,21 +622,35 @@ TEST_F(JudgePackage, HoldsEveryCatchToTwoTestsUnlessDeclaredOnce) {
   }
 }
 
-TEST_F(JudgePackage, HoldsVerdictsOnMachinesOfHalfAndTwiceTheSpeed) {
+// Every run is made at twice the 1 s limit and read at the limit: its letter
+// and JSON verdict are the limit's (lower case near it), the machines of half
+// and twice the speed hold it at half and twice the limit, and the two-test
+// rule counts what twice the limit catches.
+TEST_F(JudgePackage, HoldsVerdictsAtTheLimitAndOnMachinesOfHalfAndTwiceTheSpeed) {
   struct Case {
     std::string program, kind;
-    std::string letters;      // in the matrix
-    json atHalf, atTwice;     // the verdict and first failing test there
-    std::string summary;      // how it stands (its start)
+    std::string letters;   // in the matrix
+    std::string verdict;   // each run's JSON verdict
+    json atHalf, atTwice;  // the verdict and first failing test there
+    std::string summary;   // how it stands (its start)
   };
-  const json passes{{"verdict", "OK"}}, tlOn01{{"verdict", "TL"}, {"test", "01"}};
+  const json passes{{"verdict", "OK"}}, tlOn01{{"verdict", "TL"}, {"test", "01"}},
+      waOn01{{"verdict", "WA"}, {"test", "01"}};
+  const std::string sensitive = "SENSITIVE to the limit: TL on 01 at half the limit, ";
   const Case cases[] = {
-      {"busy-200", "accepted", "OO", passes, passes, "passes every test"},
-      {"busy-800", "accepted", "oo", tlOn01, passes, "SENSITIVE to the limit: TL on 01 at half the limit, passes at twice"},
-      {"busy-1500", "wrong TL", "oo", tlOn01, passes, "SENSITIVE to the limit: TL on 01 at half the limit, passes at twice"},
-      {"spin", "wrong TL", "TT", tlOn01, tlOn01, "caught (TL) by 01 02"},
-      {"wrong", "alternative", "WW", {{"verdict", "WA"}, {"test", "01"}}, {{"verdict", "WA"}, {"test", "01"}},
-       "caught by 01 02"},
+      // The right output after 0.3, 0.7, 1.2, 1.9 and 2.5 times the limit.
+      {"busy-300", "accepted", "OO", "OK", passes, passes, "passes every test"},
+      {"busy-700", "accepted", "oo", "OK", tlOn01, passes, sensitive + "passes at twice"},
+      {"busy-1200", "wrong TL", "tt", "TL", tlOn01, passes, sensitive + "passes at twice"},
+      {"busy-1900", "wrong TL", "tt", "TL", tlOn01, passes, sensitive + "passes at twice"},
+      {"busy-2500", "wrong TL", "TT", "TL", tlOn01, tlOn01, "caught (TL) by 01 02"},
+      // A wrong output after as long.
+      {"busy-wrong-300", "wrong WA", "WW", "WA", waOn01, waOn01, "caught (WA) by 01 02"},
+      {"busy-wrong-700", "wrong WA", "ww", "WA", tlOn01, waOn01, sensitive + "WA on 01 at twice"},
+      {"busy-wrong-1200", "wrong WA", "tt", "TL", tlOn01, waOn01, sensitive + "WA on 01 at twice"},
+      {"busy-wrong-1900", "wrong WA", "tt", "TL", tlOn01, waOn01, sensitive + "WA on 01 at twice"},
+      {"busy-wrong-2500", "wrong WA", "TT", "TL", tlOn01, tlOn01, "NOT CAUGHT with WA, only other verdicts on 01 02"},
+      {"spin", "wrong TL", "TT", "TL", tlOn01, tlOn01, "caught (TL) by 01 02"},
   };
   std::vector<std::pair<std::string, std::string>> solutions{{"echo", "reference"}};
   for (const Case& c : cases) solutions.push_back({c.program, c.kind});
@@ -648,15 +663,67 @@ TEST_F(JudgePackage, HoldsVerdictsOnMachinesOfHalfAndTwiceTheSpeed) {
     ASSERT_NE(row, 0u) << result.out;
     std::string line = result.out.substr(row, result.out.find('\n', row) - row);
     EXPECT_NE(line.find(" " + c.letters + " "), std::string::npos) << line;
+    EXPECT_EQ(verdicts(c.program), (std::vector<std::string>{c.verdict, c.verdict}));
     EXPECT_EQ(solution(c.program)["at_half_the_limit"], c.atHalf);
     EXPECT_EQ(solution(c.program)["at_twice_the_limit"], c.atTwice);
     EXPECT_TRUE(solution(c.program)["summary"].get<std::string>().starts_with(c.summary))
         << solution(c.program)["summary"];
-    for (const json& run : solution(c.program)["runs"]) EXPECT_EQ(run.value("near_limit", false), c.letters == "oo");
+    bool near = std::islower(static_cast<unsigned char>(c.letters[0]));
+    for (const json& run : solution(c.program)["runs"]) {
+      EXPECT_EQ(run.value("near_limit", false), near);
+      // A run the limit times out, that twice the limit did not, says so.
+      if (c.letters == "tt") {
+        EXPECT_EQ(run["reason"], "CPU time over the limit");
+      }
+    }
   }
   // Stopped at twice the limit, not at the limit.
   EXPECT_GE(solution("spin")["runs"][0]["seconds"].get<double>(), 2);
-  EXPECT_NE(result.out.find("near the limit: busy-1500 on 01 (1.5"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("near the limit: busy-1200 on 01 (1.2"), std::string::npos) << result.out;
+}
+
+// The two-test rule counts the tests that catch a solution at twice the
+// limit, and the summary names them where they are fewer than the limit's.
+TEST_F(JudgePackage, CountsCatchesAtTwiceTheLimitAndSaysSo) {
+  struct Case {
+    std::vector<std::string> milliseconds;  // each test's time for busy-as-input
+    bool met;
+    std::string summary;
+  };
+  const Case cases[] = {
+      {{"1200", "2500"}, false,
+       "CAUGHT BY ONE TEST ONLY at twice the limit: 02 (at the limit 01 02); add a second test, or declare "
+       "caught_once with the reason"},
+      {{"1200", "2500", "3000"}, true, "caught (TL) by 01 02 03; at twice the limit 02 03"},
+      {{"2500", "3000"}, true, "caught (TL) by 01 02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.summary);
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < c.milliseconds.size(); i++) {
+      std::string name = "t" + std::to_string(i + 1) + ".txt";
+      writeFile(root_ / "problem" / "tests" / name, c.milliseconds[i] + "\n");
+      lines.push_back(name);
+    }
+    script(lines);
+    declare({{"echo", "reference"}, {"busy-as-input", "wrong TL"}});
+    auto result = judge();
+    EXPECT_EQ(result.exitCode, c.met ? 0 : 1) << result.out;
+    EXPECT_EQ(solution("busy-as-input")["summary"], c.summary);
+  }
+}
+
+// Whatever bytes a solution prints reach the report as text: bytes that are
+// not UTF-8 and control characters escaped, a long token cut with its length
+// said, and the JSON report whole.
+TEST_F(JudgePackage, ShowsAnyBytesAsText) {
+  declare({{"echo", "reference"}, {"invalid-bytes", "wrong WA"}, {"long-token", "wrong WA"}});
+  auto result = judge();
+  EXPECT_EQ(result.exitCode, 0) << result.out;
+  ASSERT_FALSE(report_.is_null()) << result.err;  // parsed: valid UTF-8
+  EXPECT_EQ(solution("invalid-bytes")["runs"][0]["reason"], "token 1: \\xFF\\xFE\\x00 instead of 1");
+  EXPECT_EQ(solution("long-token")["runs"][0]["reason"],
+            "token 1: " + std::string(100, 'a') + "... (33554432 bytes) instead of 1");
 }
 
 // The CPU time of a run is that of every process it had: four children that

@@ -2,9 +2,12 @@
 // catches, wide tests and bounds; the final summary; the JSON report.
 #include "documents/report.h"
 #include "engine/engine.h"
+#include "files/files.h"
 #include "judging/tests.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -28,16 +31,18 @@ std::string paint(const std::string& text, const char* colour, bool color) {
   return color ? colour + text + reset : text;
 }
 
-// A run near the limit shows its verdict in lower case: another machine may
-// give it a time limit, or none.
+// A run shows the verdict a judge with the problem's limit gives it; near
+// the limit, in lower case: another machine may give it another.
 char letter(const Run& run, double limit) {
-  char upper = verdictName(run.verdict)[0];
-  return TimeLimits(limit).near(run) ? static_cast<char>(upper - 'A' + 'a') : upper;
+  TimeLimits times(limit);
+  char upper = verdictName(times.atLimit(run).verdict)[0];
+  return times.near(run) ? static_cast<char>(upper - 'A' + 'a') : upper;
 }
 
 const char* colourOf(const Run& run, double limit) {
-  if (TimeLimits(limit).near(run)) return yellow;
-  switch (run.verdict) {
+  TimeLimits times(limit);
+  if (times.near(run)) return yellow;
+  switch (times.atLimit(run).verdict) {
     case Verdict::OK: return green;
     case Verdict::TL: return yellow;
     case Verdict::ML: return magenta;
@@ -49,6 +54,11 @@ std::string fixed(double value, int digits) {
   std::ostringstream text;
   text << std::fixed << std::setprecision(digits) << value;
   return text.str();
+}
+
+// "1 problem", "2 problems".
+std::string count(size_t n, const std::string& thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
 }
 
 std::string classLabel(const Solution& solution) {
@@ -109,6 +119,29 @@ Margin margin(const ProblemResult& result) {
     if (fastestTimeout >= 0) margin.timedOut.push_back({solution.solution.name, fastestTimeout});
   }
   return margin;
+}
+
+// Why: for each solution that fails a test at the limit, the first such
+// test and the reason a judge gives there (the checker's or the token
+// comparison's message, at most 160 bytes); for one that misses its
+// expectation, in red.
+void printWhy(std::ostream& out, const ProblemResult& result, bool color) {
+  TimeLimits times(result.timeLimit);
+  std::vector<std::string> lines;
+  size_t width = 0;
+  for (const auto& solution : result.solutions) width = std::max(width, solution.solution.name.size());
+  for (const auto& solution : result.solutions) {
+    if (solution.atLimit.test < 0) continue;
+    Run held = times.atLimit(solution.runs[solution.atLimit.test]);
+    std::ostringstream line;
+    line << "    " << std::left << std::setw(static_cast<int>(width)) << solution.solution.name << std::right << " "
+         << testName(solution.atLimit.test) << " " << verdictName(held.verdict)
+         << (held.reason.empty() ? "" : ": " + printable(held.reason, 160));
+    lines.push_back(solution.expectationMet ? line.str() : paint(line.str(), red, color));
+  }
+  if (lines.empty()) return;
+  out << "  first failure at the limit:\n";
+  for (const std::string& line : lines) out << line << "\n";
 }
 
 void printMargin(std::ostream& out, const Problem& problem, const ProblemResult& result) {
@@ -195,11 +228,13 @@ nlohmann::json judgedJson(const Judged& judged) {
 
 nlohmann::json solutionJson(const SolutionResult& solution, double limit) {
   nlohmann::json runs = nlohmann::json::array();
+  TimeLimits times(limit);
   for (const Run& run : solution.runs) {
-    nlohmann::json entry{{"verdict", verdictName(run.verdict)}, {"seconds", run.seconds},
+    Run held = times.atLimit(run);  // as a judge with the limit holds it
+    nlohmann::json entry{{"verdict", verdictName(held.verdict)}, {"seconds", run.seconds},
                          {"memory_kib", run.peakKiB}};
-    if (!run.reason.empty()) entry["reason"] = run.reason;
-    if (TimeLimits(limit).near(run)) entry["near_limit"] = true;
+    if (!held.reason.empty()) entry["reason"] = held.reason;
+    if (times.near(run)) entry["near_limit"] = true;
     if (run.cached) entry["cached"] = true;
     runs.push_back(entry);
   }
@@ -256,8 +291,9 @@ nlohmann::json problemJson(const ProblemResult& result) {
 
 void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color) {
   int tests = static_cast<int>(result.tests.size());
-  out << "\n" << problem.name << ": " << tests << " tests, " << problem.timeLimit << " s, " << problem.memoryLimit
-      << " MiB, " << fixed(result.seconds, 1) << " s\n";
+  out << "\n" << problem.name << ": " << count(static_cast<size_t>(tests), "test") << ", time limit "
+      << problem.timeLimit << " s, memory limit " << problem.memoryLimit << " MiB; judged in "
+      << fixed(result.seconds, 1) << " s\n";
   if (!result.error.empty()) {
     out << "  " << paint("STOPPED: " + result.error, red, color) << "\n";
     return;
@@ -286,6 +322,7 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
     out << std::right << std::setw(7) << fixed(slowest, 2) << " s" << std::setw(6) << (memory + 1023) / 1024
         << " MiB  " << paint(solution.summary, solution.expectationMet ? green : red, color) << "\n";
   }
+  printWhy(out, result, color);
   printMargin(out, problem, result);
   printCatches(out, result);
   printWide(out, result, color);
@@ -293,22 +330,40 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
 }
 
 ProblemPrinter::ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live)
-    : problems_(problems), color_(color), live_(live), complete_(problems.size(), nullptr) {}
+    : problems_(problems),
+      color_(color),
+      live_(live),
+      complete_(problems.size(), nullptr),
+      start_(std::chrono::steady_clock::now()) {}
 
 void ProblemPrinter::complete(size_t index, const ProblemResult& result) {
   std::lock_guard<std::mutex> lock(mutex_);
   complete_[index] = &result;
   if (live_) std::cerr << "\r\033[K" << std::flush;
+  // Off a terminal (a CI log), a line per problem as it finishes.
+  size_t done = static_cast<size_t>(std::count_if(complete_.begin(), complete_.end(), [](auto* r) { return r; }));
+  if (!live_) std::cerr << "judged " << result.name << " (" << done << " of " << count(complete_.size(), "problem")
+                        << ")" << std::endl;
   for (; shown_ < complete_.size() && complete_[shown_] != nullptr; shown_++) {
     printProblem(std::cout, problems_[shown_], *complete_[shown_], color_);
   }
   std::cout << std::flush;
 }
 
+// On a terminal: the first problem not finished, the tasks done, and the
+// time left at the pace so far.
 void ProblemPrinter::progress(int done, int total) {
   if (!live_) return;
   std::lock_guard<std::mutex> lock(mutex_);
-  std::cerr << "\r\033[Kjudging: " << done << "/" << total << " tasks" << std::flush;
+  double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  std::cerr << "\r\033[Kjudging";
+  if (shown_ < problems_.size()) std::cerr << " " << problems_[shown_].name;
+  std::cerr << ": " << done << " of " << total << " tasks";
+  if (done > 0 && done < total) {
+    long left = std::lround(elapsed / done * (total - done));
+    std::cerr << ", about " << (left >= 60 ? std::to_string(left / 60) + " min " : "") << left % 60 << " s left";
+  }
+  std::cerr << std::flush;
 }
 
 void ProblemPrinter::end() {
@@ -344,8 +399,9 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
     }
     for (const std::string& fault : result.boundFaults) faults.push_back(result.name + ": " + fault);
   }
-  out << "\nSummary: " << results.size() << " problems, " << tests << " tests, " << solutions << " solutions, " << runs
-      << " runs in " << fixed(seconds, 1) << " s\n";
+  out << "\nSummary: " << count(results.size(), "problem") << ", " << count(static_cast<size_t>(tests), "test")
+      << ", " << count(static_cast<size_t>(solutions), "solution") << ", " << count(static_cast<size_t>(runs), "run")
+      << " in " << fixed(seconds, 1) << " s\n";
   out << "Cache: " << runsFromCache(results) << " of the " << runs
       << " runs judged before on the same bytes, not run again (--no-cache runs everything)\n";
   out << "Sandbox: " << sandboxDescription() << "\n";
@@ -381,7 +437,9 @@ void writeJson(const std::string& path, const std::vector<ProblemResult>& result
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   std::ofstream file(path);
   if (!file) throw std::runtime_error("cannot write " + path);
-  file << report.dump(2) << "\n";
+  // Every text from a program is printable UTF-8 already; should one slip
+  // through, its bytes are replaced rather than the whole report lost.
+  file << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace judge

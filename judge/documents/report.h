@@ -5,6 +5,7 @@
 #include "judging/results.h"
 #include "package/manifest.h"
 
+#include <chrono>
 #include <iosfwd>
 #include <mutex>
 #include <string>
@@ -16,8 +17,9 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
 
 // Shows each problem's matrix on standard output as soon as it and every
 // problem before it are complete, so that the report reads in the package's
-// order while problems are judged together; and, on a terminal, a line of
-// progress on standard error. Safe to call from any thread.
+// order while problems are judged together; and on standard error, on a
+// terminal a line of progress with the time left, elsewhere a line per
+// problem as it finishes. Safe to call from any thread.
 class ProblemPrinter {
  public:
   ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live);
@@ -31,6 +33,7 @@ class ProblemPrinter {
   std::mutex mutex_;
   std::vector<const ProblemResult*> complete_;
   size_t shown_ = 0;
+  std::chrono::steady_clock::time_point start_;
 };
 
 void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, double seconds, bool color);

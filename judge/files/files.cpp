@@ -46,8 +46,50 @@ std::string readFile(const std::string& path) { return readBytes(path).value_or(
 
 std::string firstLine(const std::string& path) {
   std::string text = readFile(path);
-  std::string line = text.substr(0, text.find('\n'));
-  return line.size() > 300 ? line.substr(0, 300) + "..." : line;
+  return printable(std::string_view(text).substr(0, text.find('\n')), 300);
+}
+
+namespace {
+
+// The length of the valid UTF-8 character at the start of `text`, 0 when
+// its first byte starts none (a stray byte, a cut or overlong sequence, a
+// surrogate or a code point past U+10FFFF).
+size_t utf8Length(std::string_view text) {
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char first = byte(0);
+  size_t length = first < 0x80 ? 1 : (first >> 5) == 6 ? 2 : (first >> 4) == 14 ? 3 : (first >> 3) == 30 ? 4 : 0;
+  if (length == 0 || length > text.size()) return 0;
+  unsigned long code = length == 1 ? first : first & (0x7F >> length);
+  for (size_t i = 1; i < length; i++) {
+    if ((byte(i) >> 6) != 2) return 0;
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  static const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text, size_t cap) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string shown;
+  size_t at = 0;
+  while (at < text.size() && shown.size() < cap) {
+    size_t length = utf8Length(text.substr(at));
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (length > 1 || (length == 1 && byte >= 0x20 && byte != 0x7F) || byte == '\t') {
+      shown.append(text.substr(at, length ? length : 1));
+      at += length ? length : 1;
+      continue;
+    }
+    if (byte == '\n') shown += "\\n";
+    else if (byte == '\r') shown += "\\r";
+    else shown += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+    at++;
+  }
+  if (at < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
+  return shown;
 }
 
 void writeFile(const std::string& path, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace judge {
 
@@ -15,8 +16,15 @@ std::optional<std::string> readBytes(const std::string& path);
 // The whole file, or "" when it cannot be read.
 std::string readFile(const std::string& path);
 
-// The first line of a file, cut at 300 characters, for messages.
+// The first line of a file, for messages: as printable() gives it, at most
+// 300 bytes of it.
 std::string firstLine(const std::string& path);
+
+// Text a program wrote, safe to show and to keep in a report, a JSON file or
+// the cache: valid UTF-8 stays, other bytes and control characters are
+// escaped (\xFF, \x00, \n), and past `cap` bytes it is cut, its length said:
+// "abc... (67108864 bytes)".
+std::string printable(std::string_view text, size_t cap);
 
 // Writes a file afresh, making its folder first; throws when it cannot.
 void writeFile(const std::string& path, const std::string& text);

@@ -20,17 +20,44 @@ std::string judgedText(const Judged& judged) {
   return judged.test < 0 ? "passes" : verdictName(judged.verdict) + " on " + testName(judged.test);
 }
 
+// The tests a judge with this time limit fails the solution on.
+std::vector<int> failingAt(const SolutionResult& solution, double seconds) {
+  std::vector<int> failed;
+  for (size_t test = 0; test < solution.runs.size(); test++) {
+    if (verdictAt(solution.runs[test], seconds) != Verdict::OK) failed.push_back(static_cast<int>(test));
+  }
+  return failed;
+}
+
+// The tests a solution fails, as the summary lists them: at the limit, and
+// where a machine twice as fast would let some of them pass, those it fails
+// at twice the limit too, which are what the expectations count.
+struct Failures {
+  std::vector<int> atLimit, atTwice;
+
+  std::string list() const { return testList(atLimit) + twiceNote(); }
+  // "" when the limit and twice it fail the same tests.
+  std::string twiceNote() const {
+    if (atLimit == atTwice) return "";
+    return "; at twice the limit " + (atTwice.empty() ? std::string("none") : testList(atTwice));
+  }
+};
+
 // A mistake that one test alone catches is lost with that test, and a
 // second test is nearly always at hand: a solution that fails on one test
-// only must be declared caught_once, with the reason no other valid test
-// can catch it; a declaration that more tests catch is stale.
-bool caughtByOne(SolutionResult& solution, const std::vector<int>& failed) {
+// only, on a machine twice as fast, must be declared caught_once, with the
+// reason no other valid test can catch it; a declaration that more tests
+// catch is stale.
+bool caughtByOne(SolutionResult& solution, const Failures& failed) {
   const std::string& reason = solution.solution.caughtOnce;
-  if (failed.size() == 1 && reason.empty()) {
-    solution.summary = "CAUGHT BY ONE TEST ONLY: " + testList(failed) +
+  const std::vector<int>& caught = failed.atTwice;
+  bool twice = failed.atLimit != caught;
+  if (caught.size() == 1 && reason.empty()) {
+    solution.summary = "CAUGHT BY ONE TEST ONLY" + std::string(twice ? " at twice the limit" : "") + ": " +
+                       testList(caught) + (twice ? " (at the limit " + testList(failed.atLimit) + ")" : "") +
                        "; add a second test, or declare caught_once with the reason";
-  } else if (failed.size() > 1 && !reason.empty()) {
-    solution.summary = "declared caught_once, but caught by " + testList(failed);
+  } else if (caught.size() > 1 && !reason.empty()) {
+    solution.summary = "declared caught_once, but caught by " + failed.list();
   } else {
     return false;
   }
@@ -42,7 +69,7 @@ void weigh(SolutionResult& solution, const TimeLimits& times) {
   solution.atLimit = judgedAt(solution, times.limit);
   solution.atHalfTheLimit = judgedAt(solution, times.half);
   solution.atTwiceTheLimit = judgedAt(solution, times.twice);
-  std::vector<int> failed = solution.failingTests();
+  Failures failed{failingAt(solution, times.limit), solution.failingTests()};
   bool declared = false, wrongAnswer = false;
   for (const Run& run : solution.runs) {
     declared = declared || verdictName(run.verdict) == solution.solution.verdict;
@@ -55,15 +82,16 @@ void weigh(SolutionResult& solution, const TimeLimits& times) {
     return;
   }
   if (!solution.solution.accepted() && caughtByOne(solution, failed)) return;
+  bool passes = failed.atTwice.empty();
   switch (solution.solution.kind) {
     case SolutionClass::reference:
     case SolutionClass::accepted:
-      solution.expectationMet = failed.empty();
-      solution.summary = failed.empty() ? "passes every test" : "FAILS " + testList(failed);
+      solution.expectationMet = passes;
+      solution.summary = passes ? "passes every test" : "FAILS " + failed.list();
       break;
     case SolutionClass::alternative:
-      solution.expectationMet = !failed.empty();
-      solution.summary = failed.empty() ? "NOT CAUGHT: passes every test" : "caught by " + testList(failed);
+      solution.expectationMet = !passes;
+      solution.summary = passes ? "NOT CAUGHT: passes every test" : "caught by " + failed.list();
       break;
     case SolutionClass::wrong: {
       // A time-limit mistake that gives a wrong answer somewhere shows the
@@ -71,15 +99,15 @@ void weigh(SolutionResult& solution, const TimeLimits& times) {
       const std::string& expected = solution.solution.verdict;
       bool timeLimitOnly = expected != "TL" || !wrongAnswer;
       solution.expectationMet = declared && timeLimitOnly;
-      std::string tests = testList(failed);
-      if (failed.empty()) solution.summary = "NOT CAUGHT: passes every test";
+      std::string tests = failed.list();
+      if (passes) solution.summary = "NOT CAUGHT: passes every test";
       else if (!timeLimitOnly) solution.summary = "WA where TL is declared, on " + tests;
       else if (!declared) solution.summary = "NOT CAUGHT with " + expected + ", only other verdicts on " + tests;
       else solution.summary = "caught (" + expected + ") by " + tests;
       break;
     }
   }
-  if (failed.size() == 1 && solution.expectationMet)
+  if (failed.atTwice.size() == 1 && solution.expectationMet)
     solution.summary += " only, as declared: " + solution.solution.caughtOnce;
 }
 

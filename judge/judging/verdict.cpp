@@ -28,6 +28,9 @@ std::string_view nextToken(std::string_view text, size_t& at) {
   return text.substr(start, at - start);
 }
 
+// A token in a message: at most 100 bytes of it, any bytes made printable.
+std::string quoted(std::string_view token) { return printable(token, 100); }
+
 // The default check: the output's whitespace-separated tokens equal the
 // answer's. Token by token, as outputs may hold millions of them.
 Run compareTokens(const std::string& output, const std::string& answer) {
@@ -38,9 +41,9 @@ Run compareTokens(const std::string& output, const std::string& answer) {
     if (mine.empty() && theirs.empty()) return {};
     if (mine == theirs) continue;
     std::string token = "token " + std::to_string(i) + ": ";
-    if (mine.empty()) return {Verdict::WA, 0, 0, token + "output ends, expected " + std::string(theirs)};
-    if (theirs.empty()) return {Verdict::WA, 0, 0, token + "extra " + std::string(mine)};
-    return {Verdict::WA, 0, 0, token + std::string(mine) + " instead of " + std::string(theirs)};
+    if (mine.empty()) return {Verdict::WA, 0, 0, token + "output ends, expected " + quoted(theirs)};
+    if (theirs.empty()) return {Verdict::WA, 0, 0, token + "extra " + quoted(mine)};
+    return {Verdict::WA, 0, 0, token + quoted(mine) + " instead of " + quoted(theirs)};
   }
 }
 

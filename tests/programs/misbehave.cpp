@@ -133,15 +133,26 @@ int main(int, char** argv) {
     }
     usleep(4000000);
     fputs(input().c_str(), stdout);
-  } else if (name.starts_with("busy-")) {     // the input back after busy-MS milliseconds of CPU time
+  } else if (name.starts_with("busy-")) {     // the input back after busy-MS milliseconds of CPU time;
+    // busy-wrong-MS: something else; busy-as-input: as many milliseconds as
+    // the input's first number says
     std::string text = input();
-    const double seconds = std::stoi(name.substr(5)) / 1000.0;
+    bool wrong = name.starts_with("busy-wrong-");
+    std::string milliseconds = name == "busy-as-input" ? text : name.substr(wrong ? 11 : 5);
+    const double seconds = std::stoi(milliseconds) / 1000.0;
+    if (wrong) text = "wrong\n";
     static volatile unsigned long turns = 0;
     for (timespec used{}; clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) == 0 &&
                           static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9 < seconds;) {
       for (int i = 0; i < 100000; i++) turns = turns + 1;
     }
     fputs(text.c_str(), stdout);
+  } else if (name == "invalid-bytes") {       // bytes that are no text: two that UTF-8 has not, a NUL, CRLF
+    input();
+    fwrite("\xff\xfe\0\r\n", 1, 5, stdout);
+  } else if (name == "long-token") {          // one token of 32 MiB
+    input();
+    fputs((std::string(32 << 20, 'a') + "\n").c_str(), stdout);
   } else if (name == "spin") {                // burns CPU for ever
     spinForever();
   } else if (name == "sleep") {               // waits for ever without using CPU

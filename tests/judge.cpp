@@ -762,7 +762,9 @@ TEST_F(JudgePackage, ReportsWhatEachTestCatchesAndTheTimeMargin) {
   declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"picky", "alternative"}, {"wrong", "wrong WA"},
            {"spin", "alternative"}});
   amend([](json& m) { m["problems"][0]["solutions"][2]["caught_once"] = "only test 02 ends in -3"; });
-  auto result = judge();
+  // Where every expectation is met, the table of catches is left out but for --verbose.
+  EXPECT_EQ(judge().out.find("what each test catches"), std::string::npos);
+  auto result = judge({"--verbose"});
   EXPECT_EQ(result.exitCode, 0) << result.out;
   const json& problem = report_["problems"][0];
   EXPECT_EQ(problem["tests"], (json{"one.txt", "generate a-3", "generate 4 5"}));

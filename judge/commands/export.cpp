@@ -116,7 +116,7 @@ class Exporter {
     Options options{bin,   settings_.jobs, testsDir(), tool_.workDir + "/scratch", {},
                     nullptr, true,          &tool_.cache, defaultWideTests};
     fs::create_directories(options.workDir);
-    ProblemPrinter printer(package_.problems, painted, isatty(STDERR_FILENO));
+    ProblemPrinter printer(package_.problems, painted, isatty(STDERR_FILENO), false);
     options.progress = [&](int done, int total) { printer.progress(done, total); };
     auto results = judgeProblems(package_.problems, options,
                                  [&](size_t index, const ProblemResult& result) { printer.complete(index, result); });

@@ -23,6 +23,7 @@ struct RunSettings {
   int jobs = 1;
   std::string out = "out", json, color = "auto";
   bool statements = true;
+  bool verbose = false;
   int wideTests = defaultWideTests;
 };
 
@@ -55,7 +56,7 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   if (settings.statements) checkOutputFolder(out / "statements", "--out", toolStamp);
   makeOutputFolder(out, toolStamp);
 
-  ProblemPrinter printer(package.problems, painted, live);
+  ProblemPrinter printer(package.problems, painted, live, settings.verbose);
   Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, false,
                   &tool.cache, settings.wideTests};
   options.progress = [&](int done, int total) { printer.progress(done, total); };
@@ -105,6 +106,9 @@ void addRunCommand(CLI::App& app, Tool& tool) {
                   "WIDE generator, seed words wide-1 ... wide-N (0: none)")
       ->capture_default_str();
   run->add_flag("!--no-statements", settings->statements, "Do not render the statements into <out>/statements");
+  run->add_flag("-v,--verbose", settings->verbose,
+                "Also show what each test catches, the runs near the limit and the bounds table of a problem that "
+                "meets its expectations");
   run->add_option("--color", settings->color, "Colour the matrix: auto (on a terminal), always or never")
       ->check(CLI::IsMember({"auto", "always", "never"}))
       ->capture_default_str();

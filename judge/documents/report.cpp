@@ -153,7 +153,10 @@ void printMargin(std::ostream& out, const Problem& problem, const ProblemResult&
       << testName(m.slowestTest) << ")";
   for (const auto& [name, seconds] : m.timedOut) out << "; " << name << " timed out from " << fixed(seconds, 2) << " s";
   out << "\n";
-  // Runs whose letter another machine may change: worth a test further from the limit.
+}
+
+// Runs whose letter another machine may change: worth a test further from the limit.
+void printNear(std::ostream& out, const ProblemResult& result) {
   for (const auto& solution : result.solutions) {
     std::string near;
     for (size_t test = 0; test < solution.runs.size(); test++) {
@@ -289,7 +292,7 @@ nlohmann::json problemJson(const ProblemResult& result) {
 
 }  // namespace
 
-void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color) {
+void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color, bool verbose) {
   int tests = static_cast<int>(result.tests.size());
   out << "\n" << problem.name << ": " << count(static_cast<size_t>(tests), "test") << ", time limit "
       << problem.timeLimit << " s, memory limit " << problem.memoryLimit << " MiB; judged in "
@@ -324,15 +327,19 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
   }
   printWhy(out, result, color);
   printMargin(out, problem, result);
-  printCatches(out, result);
+  // The details, where something is wrong or asked for.
+  bool details = verbose || !result.ok();
+  if (details) printNear(out, result);
+  if (details) printCatches(out, result);
   printWide(out, result, color);
-  printBounds(out, result, color);
+  if (details) printBounds(out, result, color);
 }
 
-ProblemPrinter::ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live)
+ProblemPrinter::ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live, bool verbose)
     : problems_(problems),
       color_(color),
       live_(live),
+      verbose_(verbose),
       complete_(problems.size(), nullptr),
       start_(std::chrono::steady_clock::now()) {}
 
@@ -345,7 +352,7 @@ void ProblemPrinter::complete(size_t index, const ProblemResult& result) {
   if (!live_) std::cerr << "judged " << result.name << " (" << done << " of " << count(complete_.size(), "problem")
                         << ")" << std::endl;
   for (; shown_ < complete_.size() && complete_[shown_] != nullptr; shown_++) {
-    printProblem(std::cout, problems_[shown_], *complete_[shown_], color_);
+    printProblem(std::cout, problems_[shown_], *complete_[shown_], color_, verbose_);
   }
   std::cout << std::flush;
 }

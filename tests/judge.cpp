@@ -213,6 +213,7 @@ TEST_F(JudgePackage, AnswersEveryBadCommandLineInOneLine) {
       {{"stress", "problem", "echo-again", "--wide"}, "problem problem declares no WIDE generator"},
       {{"stress", "problem", "echo-again", "--wide", "--generator", "generate y"}, "--generator excludes --wide"},
       {{"--wide", "-1"}, "--wide must be at least 0"},
+      {{"--time-limit", "0"}, "--time-limit must be more than 0"},
       {{"export", "--jobs", "0"}, "--jobs must be at least 1"},
       {{"mutants", "nosuch"}, "no problem named nosuch (known: problem)"},
       {{"mutants", "--limit", "0"}, "--limit must be at least 1"},
@@ -711,6 +712,26 @@ TEST_F(JudgePackage, CountsCatchesAtTwiceTheLimitAndSaysSo) {
     EXPECT_EQ(result.exitCode, c.met ? 0 : 1) << result.out;
     EXPECT_EQ(solution("busy-as-input")["summary"], c.summary);
   }
+}
+
+// --time-limit tries another limit: the runs are made and read at it, and
+// the report says whose limit it is; the problem's own verdicts stay.
+TEST_F(JudgePackage, TriesAnotherTimeLimit) {
+  declare({{"echo", "reference"}, {"busy-1200", "accepted"}});
+  auto own = judge();
+  EXPECT_EQ(own.exitCode, 1) << own.out;
+  EXPECT_EQ(verdicts("busy-1200"), (std::vector<std::string>{"TL", "TL"}));
+  auto tried = judge({"--time-limit", "3"});
+  EXPECT_EQ(tried.exitCode, 0) << tried.out;
+  EXPECT_EQ(verdicts("busy-1200"), (std::vector<std::string>{"OK", "OK"}));
+  EXPECT_EQ(solution("busy-1200")["summary"], "passes every test");
+  EXPECT_EQ(report_["problems"][0]["time_limit"], 3);
+  EXPECT_EQ(report_["problems"][0]["time_limit_given"], true);
+  EXPECT_NE(tried.out.find("time limit 3 s (given by --time-limit; the problem's is 1 s)"), std::string::npos)
+      << tried.out;
+  judge();
+  EXPECT_EQ(verdicts("busy-1200"), (std::vector<std::string>{"TL", "TL"}));
+  for (const json& run : solution("busy-1200")["runs"]) EXPECT_EQ(run.value("cached", false), true);
 }
 
 // Whatever bytes a solution prints reach the report as text: bytes that are

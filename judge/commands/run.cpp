@@ -24,6 +24,7 @@ struct RunSettings {
   std::string out = "out", json, color = "auto";
   bool statements = true;
   bool verbose = false;
+  double timeLimit = 0;
   int wideTests = defaultWideTests;
 };
 
@@ -58,7 +59,7 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
 
   ProblemPrinter printer(package.problems, painted, live, settings.verbose);
   Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, false,
-                  &tool.cache, settings.wideTests};
+                  &tool.cache, settings.wideTests, settings.timeLimit};
   options.progress = [&](int done, int total) { printer.progress(done, total); };
   auto start = std::chrono::steady_clock::now();
   std::vector<ProblemResult> results = judgeProblems(
@@ -106,14 +107,18 @@ void addRunCommand(CLI::App& app, Tool& tool) {
                   "WIDE generator, seed words wide-1 ... wide-N (0: none)")
       ->capture_default_str();
   run->add_flag("!--no-statements", settings->statements, "Do not render the statements into <out>/statements");
+  auto* timeLimit = run->add_option("--time-limit", settings->timeLimit,
+                                    "Judge every problem with this time limit in seconds instead of its own, to try "
+                                    "another (the report says so)");
   run->add_flag("-v,--verbose", settings->verbose,
                 "Also show what each test catches, the runs near the limit and the bounds table of a problem that "
                 "meets its expectations");
   run->add_option("--color", settings->color, "Colour the matrix: auto (on a terminal), always or never")
       ->check(CLI::IsMember({"auto", "always", "never"}))
       ->capture_default_str();
-  options.run([&tool, settings] {
+  options.run([&tool, settings, timeLimit] {
     requireAtLeast(settings->wideTests, 0, "--wide");
+    if (timeLimit->count() > 0 && !(settings->timeLimit > 0)) throw UsageError("--time-limit must be more than 0");
     tool.exitCode = runPackage(tool, *settings);
   });
 }

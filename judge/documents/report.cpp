@@ -56,6 +56,13 @@ std::string fixed(double value, int digits) {
   return text.str();
 }
 
+// A number as the package declares it: "2", "1.5".
+std::string number(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
 // "1 problem", "2 problems".
 std::string count(size_t n, const std::string& thing) {
   return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
@@ -144,12 +151,12 @@ void printWhy(std::ostream& out, const ProblemResult& result, bool color) {
   for (const std::string& line : lines) out << line << "\n";
 }
 
-void printMargin(std::ostream& out, const Problem& problem, const ProblemResult& result) {
+void printMargin(std::ostream& out, const ProblemResult& result) {
   Margin m = margin(result);
   if (m.slowest == nullptr) return;
   double slowest = m.slowest->runs[m.slowestTest].seconds;
-  out << "  time: slowest accepted run " << fixed(slowest, 2) << " s of " << problem.timeLimit << " s ("
-      << fixed(100 * slowest / problem.timeLimit, 0) << "%, " << m.slowest->solution.name << " on test "
+  out << "  time: slowest accepted run " << fixed(slowest, 2) << " s of " << result.timeLimit << " s ("
+      << fixed(100 * slowest / result.timeLimit, 0) << "%, " << m.slowest->solution.name << " on test "
       << testName(m.slowestTest) << ")";
   for (const auto& [name, seconds] : m.timedOut) out << "; " << name << " timed out from " << fixed(seconds, 2) << " s";
   out << "\n";
@@ -257,6 +264,8 @@ nlohmann::json problemJson(const ProblemResult& result) {
   nlohmann::json problem{{"name", result.name}, {"ok", result.ok()}, {"tests", result.tests},
                          {"seconds", result.seconds}};
   if (!result.error.empty()) problem["error"] = result.error;
+  problem["time_limit"] = result.timeLimit;
+  if (result.timeLimitGiven) problem["time_limit_given"] = true;
   problem["repeated_runs"] = result.repeatedRuns;
   problem["catches"] = catches(result);
   problem["nothing_of_their_own"] = nothingOfTheirOwn(result);
@@ -295,8 +304,9 @@ nlohmann::json problemJson(const ProblemResult& result) {
 void printProblem(std::ostream& out, const Problem& problem, const ProblemResult& result, bool color, bool verbose) {
   int tests = static_cast<int>(result.tests.size());
   out << "\n" << problem.name << ": " << count(static_cast<size_t>(tests), "test") << ", time limit "
-      << problem.timeLimit << " s, memory limit " << problem.memoryLimit << " MiB; judged in "
-      << fixed(result.seconds, 1) << " s\n";
+      << result.timeLimit << " s"
+      << (result.timeLimitGiven ? " (given by --time-limit; the problem's is " + number(problem.timeLimit) + " s)" : "")
+      << ", memory limit " << problem.memoryLimit << " MiB; judged in " << fixed(result.seconds, 1) << " s\n";
   if (!result.error.empty()) {
     out << "  " << paint("STOPPED: " + result.error, red, color) << "\n";
     return;
@@ -326,7 +336,7 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
         << " MiB  " << paint(solution.summary, solution.expectationMet ? green : red, color) << "\n";
   }
   printWhy(out, result, color);
-  printMargin(out, problem, result);
+  printMargin(out, result);
   // The details, where something is wrong or asked for.
   bool details = verbose || !result.ok();
   if (details) printNear(out, result);

@@ -37,12 +37,13 @@ class ProblemJudge {
         options_(options),
         cache_(options.cache ? *options.cache : noCache),
         tests_(problem, options.wideTests, options.outDir, options.workDir),
-        trial_(problem, solutionLimits(problem, options.stackAsMemory), cache_),
+        trial_(problem, limits(problem, options), cache_),
         done_(std::move(done)),
         files_(tests_.total()),
         validatorOutput_(tests_.count()) {
     result_.name = problem.name;
     result_.timeLimit = trial_.times().limit;
+    result_.timeLimitGiven = options.timeLimit > 0;
     for (const auto& test : problem.tests) result_.tests.push_back(test.text);
     if (tests_.total() > tests_.count()) {
       result_.wide.command = commandText(problem.wide);
@@ -81,6 +82,15 @@ class ProblemJudge {
   ProblemResult& result() { return result_; }
 
  private:
+  // The solutions' limits: the problem's, or the time limit the command line
+  // gives (its runs are kept in the cache under that limit, apart from the
+  // problem's own).
+  static Limits limits(const Problem& problem, const Options& options) {
+    Limits limits = solutionLimits(problem, options.stackAsMemory);
+    if (options.timeLimit > 0) limits.seconds = options.timeLimit;
+    return limits;
+  }
+
   // A task's work, skipped once the problem has stopped; a stop it finds is
   // kept for the problem (the first one found).
   std::function<void()> task(std::function<void()> work) {

@@ -25,6 +25,7 @@ struct Options {
   bool stackAsMemory = false;  // the solutions' stack limit is the memory limit (else the judge's own)
   const Cache* cache = nullptr;  // results kept from earlier runs; none when null
   int wideTests = 0;  // wide tests per problem that declares a WIDE generator
+  double timeLimit = 0;  // seconds for every problem instead of its own (0: its own)
 };
 
 // The wide tests of the package run: enough rounds to find a hole in the

@@ -57,6 +57,7 @@ struct ProblemResult {
   std::string name;
   std::vector<std::string> tests;  // the script line of each test
   double timeLimit = 0;            // seconds of CPU time
+  bool timeLimitGiven = false;     // the command line's, not the problem's
   std::vector<SolutionResult> solutions;
   std::string error;  // set when the problem was stopped; then nothing was judged
   double seconds = 0;

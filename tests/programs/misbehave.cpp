@@ -125,13 +125,13 @@ int main(int, char** argv) {
     return 4;
   } else if (name == "early-exit") {          // leaves without reading or writing
     return 0;
-  } else if (name == "spinning-children") {  // four children burn CPU while it sleeps 4 s, then the input back
-    // 4 s: long enough for the children to pass twice a 1 s limit with half
-    // a core between them, as when two runs share two busy cores.
+  } else if (name == "spinning-children") {  // four children burn CPU while it sleeps a minute, then the input back
+    // A minute: the children pass twice a 1 s limit long before, however
+    // few cores the run gets on a busy machine.
     for (int i = 0; i < 4; i++) {
       if (fork() == 0) spinForever();
     }
-    usleep(4000000);
+    sleep(60);
     fputs(input().c_str(), stdout);
   } else if (name.starts_with("busy-")) {     // the input back after busy-MS milliseconds of CPU time;
     // busy-wrong-MS: something else; busy-as-input: as many milliseconds as

@@ -739,6 +739,8 @@ TEST_F(JudgePackage, TriesAnotherTimeLimit) {
 // said, and the JSON report whole.
 TEST_F(JudgePackage, ShowsAnyBytesAsText) {
   declare({{"echo", "reference"}, {"invalid-bytes", "wrong WA"}, {"long-token", "wrong WA"}});
+  // Far from the limit: making 32 MiB takes half a second in the sanitizer build.
+  amend([](json& manifest) { manifest["problems"][0]["time_limit"] = 10; });
   auto result = judge();
   EXPECT_EQ(result.exitCode, 0) << result.out;
   ASSERT_FALSE(report_.is_null()) << result.err;  // parsed: valid UTF-8

@@ -128,6 +128,13 @@ Margin margin(const ProblemResult& result) {
   return margin;
 }
 
+// The width of the longest solution name, for the columns that start with one.
+size_t nameWidth(const ProblemResult& result) {
+  size_t width = 0;
+  for (const auto& solution : result.solutions) width = std::max(width, solution.solution.name.size());
+  return width;
+}
+
 // Why: for each solution that fails a test at the limit, the first such
 // test and the reason a judge gives there (the checker's or the token
 // comparison's message, at most 160 bytes); for one that misses its
@@ -135,8 +142,7 @@ Margin margin(const ProblemResult& result) {
 void printWhy(std::ostream& out, const ProblemResult& result, bool color) {
   TimeLimits times(result.timeLimit);
   std::vector<std::string> lines;
-  size_t width = 0;
-  for (const auto& solution : result.solutions) width = std::max(width, solution.solution.name.size());
+  size_t width = nameWidth(result);
   for (const auto& solution : result.solutions) {
     if (solution.atLimit.test < 0) continue;
     Run held = times.atLimit(solution.runs[solution.atLimit.test]);
@@ -311,8 +317,7 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
     out << "  " << paint("STOPPED: " + result.error, red, color) << "\n";
     return;
   }
-  size_t width = 0;
-  for (const auto& solution : result.solutions) width = std::max(width, solution.solution.name.size());
+  size_t width = nameWidth(result);
   std::string indent(2 + width + 1 + 12, ' ');
   if (tests >= 10) {
     out << indent;

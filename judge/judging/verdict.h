@@ -25,6 +25,9 @@ struct Run {
   long peakKiB = 0;
   std::string reason;  // why it is not OK
   bool cached = false; // judged before on the same bytes; not run again
+  // Where the package run kept the start of the output of a run that fails
+  // at the limit, relative to its output folder: "tower-game/failed/x.03.out".
+  std::string output;
 };
 
 // The package judges a solution once, with twice its time limit, and from

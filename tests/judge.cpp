@@ -480,7 +480,9 @@ TEST_F(JudgePackage, ChecksAcceptedSolutionsOnWideTests) {
   EXPECT_EQ(wide["findings"], json({"picky WA on the wide test `generate x wide-3`: token 1: something instead of x"}));
   EXPECT_EQ(verdicts("picky"), (std::vector<std::string>{"OK", "OK"}));  // the script's tests only
   EXPECT_NE(found.out.find("picky WA on the wide test `generate x wide-3`"), std::string::npos) << found.out;
-  EXPECT_EQ(entries(root_ / "out" / "problem"), (std::set<std::string>{".package-judge", "01.in", "01.ans", "02.in", "02.ans"}));
+  // (and the outputs of the alternative, which fails on them)
+  EXPECT_EQ(entries(root_ / "out" / "problem"),
+            (std::set<std::string>{".package-judge", "01.in", "01.ans", "02.in", "02.ans", "failed"}));
   EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
 
   auto agreed = judge({"--wide", "2", "--solution", "echo-again"});
@@ -747,6 +749,63 @@ TEST_F(JudgePackage, ShowsAnyBytesAsText) {
   EXPECT_EQ(solution("invalid-bytes")["runs"][0]["reason"], "token 1: \\xFF\\xFE\\x00 instead of 1");
   EXPECT_EQ(solution("long-token")["runs"][0]["reason"],
             "token 1: " + std::string(100, 'a') + "... (33554432 bytes) instead of 1");
+  // Each failing run's output is kept with the tests, its first 64 KiB, and
+  // named in the JSON report and, as a folder, in the text report.
+  EXPECT_EQ(solution("invalid-bytes")["runs"][1]["output"], "problem/failed/invalid-bytes.02.out");
+  EXPECT_EQ(readFile(root_ / "out" / "problem" / "failed" / "invalid-bytes.02.out"), std::string("\xff\xfe\0\r\n", 5));
+  EXPECT_EQ(readFile(root_ / "out" / "problem" / "failed" / "long-token.01.out"), std::string(64 * 1024, 'a'));
+  EXPECT_NE(result.out.find("(the failing runs' outputs are in problem/failed/)"), std::string::npos) << result.out;
+  EXPECT_FALSE(solution("echo")["runs"][0].contains("output"));
+}
+
+// The same outputs are kept whether a run is made or taken from the cache,
+// for a run a limit stopped too.
+TEST_F(JudgePackage, KeepsFailingOutputsFromTheCacheToo) {
+  declare({{"echo", "reference"}, {"wrong", "wrong WA"}, {"flood", "wrong RE"}});
+  judge();
+  auto made = entries(root_ / "out" / "problem" / "failed");
+  std::string flooded = readFile(root_ / "out" / "problem" / "failed" / "flood.01.out");
+  auto again = judge();
+  EXPECT_EQ(solution("flood")["runs"][0].value("cached", false), true);
+  EXPECT_EQ(entries(root_ / "out" / "problem" / "failed"), made);
+  EXPECT_EQ(made, (std::set<std::string>{"flood.01.out", "flood.02.out", "wrong.01.out", "wrong.02.out"}));
+  EXPECT_EQ(flooded.size(), 64u * 1024);
+  EXPECT_EQ(readFile(root_ / "out" / "problem" / "failed" / "flood.01.out"), flooded);
+}
+
+// --test judges the chosen tests only, by number, range or file name; the
+// others show as "." and are neither made nor published.
+TEST_F(JudgePackage, JudgesOnlyTheChosenTests) {
+  script({"one.txt", "generate 4 5", "generate 6", "generate a-3"});
+  declare({{"echo", "reference"}, {"picky", "alternative"}, {"wrong", "wrong WA"}});
+  amend([](json& m) { m["problems"][0]["solutions"][1]["caught_once"] = "only test 04 ends in -3"; });
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> published;  // inputs
+    std::string matrix;                  // picky's row
+  };
+  std::vector<Case> cases = {
+      {{"--test", "3-4"}, {"03.in", "04.in"}, "..OW"},
+      {{"--test", "one.txt,4"}, {"01.in", "04.in"}, "O..W"},
+      {{"-t", "2", "-t", "4"}, {"02.in", "04.in"}, ".O.W"},
+  };
+  for (const Case& c : cases) {
+    auto result = judge(c.args);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    std::set<std::string> inputs;
+    for (const auto& name : entries(root_ / "out" / "problem"))
+      if (name.ends_with(".in")) inputs.insert(name);
+    EXPECT_EQ(inputs, std::set<std::string>(c.published.begin(), c.published.end()));
+    EXPECT_NE(result.out.find("alternative " + c.matrix), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("judged on 2 chosen tests only (--test)"), std::string::npos) << result.out;
+    EXPECT_EQ(report_["problems"][0]["solutions"][1]["runs"][c.matrix.find('.')], (json{{"judged", false}}));
+  }
+  // A choice the problem has no test for stops the run before it starts.
+  for (std::string choice : {"5", "0", "3-2", "two.txt", "x-"}) {
+    auto refused = judge({"--test", choice});
+    EXPECT_EQ(refused.exitCode, 2) << choice;
+    EXPECT_NE(refused.err.find("--test " + choice + ": problem has"), std::string::npos) << refused.err;
+  }
 }
 
 // The CPU time of a run is that of every process it had: four children that
@@ -794,8 +853,11 @@ TEST_F(JudgePackage, ReportsWhatEachTestCatchesAndTheTimeMargin) {
   EXPECT_EQ(problem["catches"], (json{{"wrong", "spin"}, {"picky", "wrong", "spin"}, {"wrong", "spin"}}));
   // Only test 02 catches picky: without it picky would pass.
   EXPECT_EQ(problem["nothing_of_their_own"], (json{"01", "03"}));
-  EXPECT_NE(result.out.find("tests that catch nothing other tests do not: 01 03"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("tests that alone catch a solution: 02\n"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("02 generate a-3  picky, wrong, spin"), std::string::npos) << result.out;
+  // --verbose also gives every run's letter and time, per solution.
+  EXPECT_NE(result.out.find("picky (alternative), per test:\n    01 O  0.0"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("    02 W  0.0"), std::string::npos) << result.out;
 
   EXPECT_TRUE(problem["slowest_accepted"]["solution"] == "echo" || problem["slowest_accepted"]["solution"] == "echo-again");
   EXPECT_LT(problem["slowest_accepted"]["seconds"], 1);
@@ -846,9 +908,10 @@ TEST_F(JudgePackage, TheCacheServesOnlyWhatTheSameBytesMade) {
       {"records cut short", false,
        [&] { damageEvery("records", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 1); }); }, 7},
       // Test 02 and its answer are the same bytes, kept once: the generator
-      // makes them again, and the reference runs again on test 01.
+      // makes them again, and the reference runs again on test 01; wrong
+      // runs again on both, as its failing outputs are kept for the report.
       {"kept files altered", false,
-       [&] { damageEvery("files", [](const fs::path& p) { std::ofstream(p, std::ios::app) << 'x'; }); }, 1 + 1},
+       [&] { damageEvery("files", [](const fs::path& p) { std::ofstream(p, std::ios::app) << 'x'; }); }, 1 + 1 + 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include "documents/report.h"
 #include "documents/statements.h"
 #include "judging/judge.h"
+#include "judging/tests.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RunSettings {
-  std::vector<std::string> problems, solutions;
+  std::vector<std::string> problems, solutions, tests;
   int jobs = 1;
   std::string out = "out", json, color = "auto";
   bool statements = true;
@@ -48,6 +49,9 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   Package package = openPackage(tool, [&](Package& loaded) {
     loaded.keepOnly(settings.problems);
     checkSolutionNames(loaded.problems, settings.solutions);
+    for (const Problem& problem : loaded.problems) {
+      if (!settings.tests.empty()) chooseTests(problem, settings.tests);  // throws on a test it has not
+    }
   });
 
   // Every folder this run writes is checked before anything is written.
@@ -59,7 +63,7 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
 
   ProblemPrinter printer(package.problems, painted, live, settings.verbose);
   Options options{package.bin, settings.jobs, settings.out, tool.workDir, settings.solutions, nullptr, false,
-                  &tool.cache, settings.wideTests, settings.timeLimit};
+                  &tool.cache, settings.wideTests, settings.timeLimit, settings.tests};
   options.progress = [&](int done, int total) { printer.progress(done, total); };
   auto start = std::chrono::steady_clock::now();
   std::vector<ProblemResult> results = judgeProblems(
@@ -107,6 +111,11 @@ void addRunCommand(CLI::App& app, Tool& tool) {
                   "WIDE generator, seed words wide-1 ... wide-N (0: none)")
       ->capture_default_str();
   run->add_flag("!--no-statements", settings->statements, "Do not render the statements into <out>/statements");
+  run->add_option("-t,--test", settings->tests,
+                  "Judge only these tests: numbers, ranges or test file names (3,7-9,too-big.txt); their answers "
+                  "are still the reference's. No wide tests and no bounds then; the published folder holds only "
+                  "these tests")
+      ->delimiter(',');
   auto* timeLimit = run->add_option("--time-limit", settings->timeLimit,
                                     "Judge every problem with this time limit in seconds instead of its own, to try "
                                     "another (the report says so)");

@@ -11,6 +11,7 @@ namespace judge {
 // A run shows the verdict a judge with the problem's limit gives it; near
 // the limit, in lower case: another machine may give it another.
 char letter(const Run& run, double limit) {
+  if (!run.judged) return '.';
   TimeLimits times(limit);
   char upper = verdictName(times.atLimit(run).verdict)[0];
   return times.near(run) ? static_cast<char>(upper - 'A' + 'a') : upper;
@@ -62,6 +63,7 @@ std::vector<std::string> nothingOfTheirOwn(const ProblemResult& result) {
   }
   std::vector<std::string> names;
   for (int test = 0; test < static_cast<int>(result.tests.size()); test++) {
+    if (!result.judged(test)) continue;
     bool sole = std::any_of(failing.begin(), failing.end(),
                             [&](const std::vector<int>& tests) { return tests == std::vector<int>{test}; });
     if (!sole) names.push_back(testName(test));

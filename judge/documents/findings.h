@@ -18,14 +18,15 @@ bool mustFail(const Solution& solution);
 std::string classLabel(const Solution& solution);
 
 // A run shows the verdict a judge with the problem's limit gives it; near
-// the limit, in lower case: another machine may give it another.
+// the limit, in lower case: another machine may give it another; "." where
+// its test was not chosen.
 char letter(const Run& run, double limit);
 
 // For each test, the alternative and wrong solutions that fail on it.
 std::vector<std::vector<std::string>> catches(const ProblemResult& result);
 
 // The tests whose catches all fail on some other test too: taking one of
-// them away would let nothing through.
+// them away would let nothing through. Only tests that were judged.
 std::vector<std::string> nothingOfTheirOwn(const ProblemResult& result);
 
 struct Margin {

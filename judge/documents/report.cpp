@@ -4,6 +4,7 @@
 #include "documents/findings.h"
 #include "engine/engine.h"
 #include "files/files.h"
+#include "judging/expectations.h"
 #include "judging/tests.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ std::string paint(const std::string& text, const char* colour, bool color) {
 }
 
 const char* colourOf(const Run& run, double limit) {
+  if (!run.judged) return reset;
   TimeLimits times(limit);
   if (times.near(run)) return yellow;
   switch (times.atLimit(run).verdict) {
@@ -68,7 +70,11 @@ void printWhy(std::ostream& out, const ProblemResult& result, bool color) {
     lines.push_back(solution.expectationMet ? line.str() : paint(line.str(), red, color));
   }
   if (lines.empty()) return;
-  out << "  first failure at the limit:\n";
+  bool kept = std::any_of(result.solutions.begin(), result.solutions.end(), [](const SolutionResult& solution) {
+    return std::any_of(solution.runs.begin(), solution.runs.end(), [](const Run& run) { return !run.output.empty(); });
+  });
+  out << "  first failure at the limit"
+      << (kept ? " (the failing runs' outputs are in " + result.name + "/failed/)" : "") << ":\n";
   for (const std::string& line : lines) out << line << "\n";
 }
 
@@ -81,6 +87,22 @@ void printMargin(std::ostream& out, const ProblemResult& result) {
       << testName(m.slowestTest) << ")";
   for (const auto& [name, seconds] : m.timedOut) out << "; " << name << " timed out from " << fixed(seconds, 2) << " s";
   out << "\n";
+}
+
+// Every run of every solution: its test, verdict at the limit and CPU time.
+void printTimes(std::ostream& out, const ProblemResult& result) {
+  const int perLine = 8;
+  for (const auto& solution : result.solutions) {
+    out << "  " << solution.solution.name << " (" << classLabel(solution.solution) << "), per test:";
+    int shown = 0;
+    for (size_t test = 0; test < solution.runs.size(); test++) {
+      const Run& run = solution.runs[test];
+      if (!run.judged) continue;
+      out << (shown++ % perLine == 0 ? "\n   " : "   ") << " " << testName(static_cast<int>(test)) << " "
+          << letter(run, result.timeLimit) << std::setw(6) << fixed(run.seconds, 2) << " s";
+    }
+    out << "\n";
+  }
 }
 
 // Runs whose letter another machine may change: worth a test further from the limit.
@@ -102,6 +124,7 @@ void printCatches(std::ostream& out, const ProblemResult& result) {
   for (const auto& test : result.tests) width = std::max(width, std::min<size_t>(test.size(), 48));
   out << "  what each test catches:\n";
   for (size_t test = 0; test < result.tests.size(); test++) {
+    if (!result.judged(static_cast<int>(test))) continue;
     std::string line = result.tests[test];
     if (line.size() > 48) line = line.substr(0, 45) + "...";
     out << "    " << testName(static_cast<int>(test)) << " " << std::left << std::setw(static_cast<int>(width)) << line
@@ -110,10 +133,16 @@ void printCatches(std::ostream& out, const ProblemResult& result) {
     for (size_t i = 0; i < caught[test].size(); i++) out << (i ? ", " : "  ") << caught[test][i];
     out << "\n";
   }
+  // The tests some mistake hangs on alone: the rest catch nothing of their own.
   auto plain = nothingOfTheirOwn(result);
-  out << "  tests that catch nothing other tests do not:";
-  if (plain.empty()) out << " none";
-  for (const auto& name : plain) out << " " << name;
+  std::vector<std::string> sole;
+  for (int test = 0; test < static_cast<int>(result.tests.size()); test++) {
+    std::string name = testName(test);
+    if (result.judged(test) && std::find(plain.begin(), plain.end(), name) == plain.end()) sole.push_back(name);
+  }
+  out << "  tests that alone catch a solution:";
+  if (sole.empty()) out << " none";
+  for (const auto& name : sole) out << " " << name;
   out << "\n";
 }
 
@@ -161,12 +190,17 @@ nlohmann::json solutionJson(const SolutionResult& solution, double limit) {
   nlohmann::json runs = nlohmann::json::array();
   TimeLimits times(limit);
   for (const Run& run : solution.runs) {
+    if (!run.judged) {
+      runs.push_back({{"judged", false}});
+      continue;
+    }
     Run held = times.atLimit(run);  // as a judge with the limit holds it
     nlohmann::json entry{{"verdict", verdictName(held.verdict)}, {"seconds", run.seconds},
                          {"memory_kib", run.peakKiB}};
     if (!held.reason.empty()) entry["reason"] = held.reason;
     if (times.near(run)) entry["near_limit"] = true;
     if (run.cached) entry["cached"] = true;
+    if (!run.output.empty()) entry["output"] = run.output;
     runs.push_back(entry);
   }
   nlohmann::json entry{{"name", solution.solution.name},
@@ -187,6 +221,10 @@ nlohmann::json problemJson(const ProblemResult& result) {
   if (!result.error.empty()) problem["error"] = result.error;
   problem["time_limit"] = result.timeLimit;
   if (result.timeLimitGiven) problem["time_limit_given"] = true;
+  if (!result.chosenTests.empty()) {
+    problem["chosen_tests"] = nlohmann::json::array();
+    for (int test : result.chosenTests) problem["chosen_tests"].push_back(testName(test));
+  }
   problem["repeated_runs"] = result.repeatedRuns;
   problem["catches"] = catches(result);
   problem["nothing_of_their_own"] = nothingOfTheirOwn(result);
@@ -228,6 +266,10 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
       << result.timeLimit << " s"
       << (result.timeLimitGiven ? " (given by --time-limit; the problem's is " + number(problem.timeLimit) + " s)" : "")
       << ", memory limit " << problem.memoryLimit << " MiB; judged in " << fixed(result.seconds, 1) << " s\n";
+  if (!result.chosenTests.empty()) {
+    out << "  judged on " << count(result.chosenTests.size(), "chosen test") << " only (--test): "
+        << testList(result.chosenTests) << "; no wide tests, no bounds\n";
+  }
   if (!result.error.empty()) {
     out << "  " << paint("STOPPED: " + result.error, red, color) << "\n";
     return;
@@ -263,6 +305,7 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
   if (details) printCatches(out, result);
   printWide(out, result, color);
   if (details) printBounds(out, result, color);
+  if (verbose) printTimes(out, result);
 }
 
 ProblemPrinter::ProblemPrinter(const std::vector<Problem>& problems, bool color, bool live, bool verbose)

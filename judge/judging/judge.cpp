@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,7 +37,7 @@ class ProblemJudge {
       : problem_(problem),
         options_(options),
         cache_(options.cache ? *options.cache : noCache),
-        tests_(problem, options.wideTests, options.outDir, options.workDir),
+        tests_(problem, options.tests.empty() ? options.wideTests : 0, options.outDir, options.workDir),
         trial_(problem, limits(problem, options), cache_),
         done_(std::move(done)),
         files_(tests_.total()),
@@ -58,7 +59,12 @@ class ProblemJudge {
       if (problem_.tests.empty()) throw ProblemStop("the test script lists no test");
       tests_.prepare();
       selectSolutions();
+      std::vector<bool> chosen = chooseTests();
       for (int test = 0; test < tests_.total(); test++) {
+        if (!tests_.wide(test) && !chosen[test]) {
+          for (SolutionResult& solution : result_.solutions) solution.runs[test].judged = false;
+          continue;
+        }
         Schedule::Task made = schedule.add(testTask(test, [this, test] { makeTest(test); }));
         if (!problem_.validator.empty()) {
           made = schedule.add(testTask(test, [this, test] { validateTest(test); }), {made});
@@ -127,6 +133,20 @@ class ProblemJudge {
     });
   }
 
+  // The tests the command line chose (every one when it chose none).
+  std::vector<bool> chooseTests() {
+    if (options_.tests.empty()) return std::vector<bool>(tests_.count(), true);
+    try {
+      std::vector<bool> chosen = judge::chooseTests(problem_, options_.tests);
+      for (int test = 0; test < tests_.count(); test++) {
+        if (chosen[test]) result_.chosenTests.push_back(test);
+      }
+      return chosen;
+    } catch (const std::runtime_error& error) {
+      throw ProblemStop(error.what());
+    }
+  }
+
   void makeTest(int test) { files_[test] = tests_.files(test, tests_.make(test, cache_)); }
 
   // The validator's output on a script test: the bounds it reached.
@@ -162,7 +182,17 @@ class ProblemJudge {
     if (!tests_.wide(test)) result_.solutions.front().runs[test] = run;
   }
 
-  void runSolution(size_t s, int test) { result_.solutions[s].runs[test] = trial_.judge(program(s), files_[test]); }
+  // A run that fails at the limit leaves the start of its output with the
+  // tests, for the report to point at.
+  void runSolution(size_t s, int test) {
+    const std::string& name = result_.solutions[s].solution.name;
+    std::string output = tests_.scratch(name + ".out", test);
+    Run run = trial_.judge(program(s), files_[test], output);
+    run.output = tests_.keepFailingOutput(output, name, test);  // there only when the run fails
+    std::error_code ignored;
+    std::filesystem::remove(output, ignored);
+    result_.solutions[s].runs[test] = run;
+  }
 
   // An accepted solution on a wide test: anything but OK is a finding.
   void runWide(size_t s, int test) {
@@ -183,9 +213,11 @@ class ProblemJudge {
       try {
         tests_.publish();
         checkExpectations(result_, trial_.times());
-        BoundsWeighed bounds = weighBounds(problem_, tests_, validatorOutput_);
-        result_.bounds = bounds.bounds;
-        result_.boundFaults = bounds.faults;
+        if (result_.chosenTests.empty()) {
+          BoundsWeighed bounds = weighBounds(problem_, tests_, validatorOutput_);
+          result_.bounds = bounds.bounds;
+          result_.boundFaults = bounds.faults;
+        }
         weighWide();
       } catch (const std::exception& error) {
         stop_ = error.what();
@@ -224,6 +256,10 @@ class ProblemJudge {
 };
 
 }  // namespace
+
+bool ProblemResult::judged(int test) const {
+  return chosenTests.empty() || std::find(chosenTests.begin(), chosenTests.end(), test) != chosenTests.end();
+}
 
 bool ProblemResult::ok() const {
   return error.empty() && boundFaults.empty() && wide.findings.empty() &&

@@ -26,6 +26,9 @@ struct Options {
   const Cache* cache = nullptr;  // results kept from earlier runs; none when null
   int wideTests = 0;  // wide tests per problem that declares a WIDE generator
   double timeLimit = 0;  // seconds for every problem instead of its own (0: its own)
+  // Only these script tests (chooseTests in tests.h; all when empty), and
+  // then no wide tests and no bounds, which speak of the whole set.
+  std::vector<std::string> tests;
 };
 
 // The wide tests of the package run: enough rounds to find a hole in the

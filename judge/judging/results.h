@@ -58,6 +58,7 @@ struct ProblemResult {
   std::vector<std::string> tests;  // the script line of each test
   double timeLimit = 0;            // seconds of CPU time
   bool timeLimitGiven = false;     // the command line's, not the problem's
+  std::vector<int> chosenTests;    // the tests judged when the command line chose some (else empty)
   std::vector<SolutionResult> solutions;
   std::string error;  // set when the problem was stopped; then nothing was judged
   double seconds = 0;
@@ -67,6 +68,8 @@ struct ProblemResult {
   int repeatedRuns = 0;  // stopped by the wall clock where waiting could not be told from sleeping, run again
 
   bool ok() const;
+  // Whether the test was judged: every test unless the command line chose some.
+  bool judged(int test) const;
 };
 
 }  // namespace judge

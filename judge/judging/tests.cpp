@@ -3,8 +3,13 @@
 #include "judging/tests.h"
 #include "files/folders.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace judge {
 
@@ -13,6 +18,47 @@ namespace fs = std::filesystem;
 std::string testName(int index) {
   std::string number = std::to_string(index + 1);
   return std::string(number.size() < 2 ? 2 - number.size() : 0, '0') + number;
+}
+
+namespace {
+
+// "7" and "7-9" as the first and last test index; nullopt for anything else.
+std::optional<std::pair<int, int>> testRange(const std::string& choice) {
+  size_t dash = choice.find('-');
+  std::string first = choice.substr(0, dash), last = dash == std::string::npos ? first : choice.substr(dash + 1);
+  auto number = [](const std::string& text) {
+    bool digits = !text.empty() && text.size() <= 6 &&
+                  std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return digits ? std::stoi(text) : -1;
+  };
+  if (number(first) < 1 || number(last) < number(first)) return std::nullopt;
+  return std::pair{number(first) - 1, number(last) - 1};
+}
+
+}  // namespace
+
+std::vector<bool> chooseTests(const Problem& problem, const std::vector<std::string>& choices) {
+  std::vector<bool> chosen(problem.tests.size(), false);
+  int tests = static_cast<int>(problem.tests.size());
+  for (const std::string& choice : choices) {
+    if (std::optional<std::pair<int, int>> range = testRange(choice)) {
+      if (range->second >= tests) {
+        throw std::runtime_error("--test " + choice + ": " + problem.name + " has " + std::to_string(tests) +
+                                 " tests");
+      }
+      for (int test = range->first; test <= range->second; test++) chosen[test] = true;
+      continue;
+    }
+    bool found = false;
+    for (int test = 0; test < tests; test++) {
+      if (fs::path(problem.tests[test].file).filename() == choice) chosen[test] = found = true;
+    }
+    if (!found) {
+      throw std::runtime_error("--test " + choice + ": " + problem.name +
+                               " has no such test (a number, a range like 7-9, or a test file's name)");
+    }
+  }
+  return chosen;
 }
 
 TestLayout::TestLayout(const Problem& problem, int wideTests, const std::string& outDir, const std::string& workDir)
@@ -46,6 +92,18 @@ std::string TestLayout::where(int test) const {
 
 TestFiles TestLayout::files(int test, const std::string& inputDigest) const {
   return {input(test), answer(test), inputDigest, where(test), workDir_ + "/" + testName(test)};
+}
+
+std::string TestLayout::keepFailingOutput(const std::string& output, const std::string& solution, int test) const {
+  std::ifstream in(output, std::ios::binary);
+  if (!in) return "";
+  std::string head(keptOutputBytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  std::string name = "failed/" + solution + "." + testName(test) + ".out";
+  fs::create_directories(fs::path(stagingDir_) / "failed");
+  writeFile(stagingDir_ + "/" + name, head);
+  return problem_.name + "/" + name;
 }
 
 // Tests and answers are made beside the problem's folder (one an
@@ -97,7 +155,9 @@ std::string TestLayout::validate(int test, const std::string& inputDigest, const
 }
 
 void TestLayout::publish() const {
-  for (const auto& file : fs::directory_iterator(stagingDir_)) makeReadOnly(file.path());
+  for (const auto& file : fs::recursive_directory_iterator(stagingDir_)) {
+    if (file.is_regular_file()) makeReadOnly(file.path());
+  }
   replaceOutputFolder(stagingDir_, outDir_, toolStamp);
 }
 

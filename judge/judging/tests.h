@@ -18,6 +18,11 @@ namespace judge {
 // A test's number as its files are named: "01", "02", ... "100".
 std::string testName(int index);
 
+// The script's tests a command line chooses, a flag per test: by number
+// ("3"), by range ("7-9") or by the name of the test's file ("too-big.txt").
+// Throws std::runtime_error for a choice the problem has no test for.
+std::vector<bool> chooseTests(const Problem& problem, const std::vector<std::string>& choices);
+
 class TestLayout {
  public:
   // `outDir` receives <problem>/NN.in and NN.ans; `workDir` is scratch space.
@@ -36,6 +41,11 @@ class TestLayout {
   std::string where(int test) const;
   // The test's files for a trial, its input's digest filled in.
   TestFiles files(int test, const std::string& inputDigest) const;
+
+  // Keeps the start of a failing run's output (at most keptOutputBytes) with
+  // the published tests, as failed/<solution>.NN.out, and returns that path
+  // relative to the output folder; "" when the run left no output.
+  std::string keepFailingOutput(const std::string& output, const std::string& solution, int test) const;
 
   // Clears what an interrupted run left and makes the folders.
   void prepare() const;

@@ -51,27 +51,39 @@ Run Trial::run(const std::string& program, TestFiles& test, bool answers, const 
   Attempt attempt{program, name.empty() ? file : name, test.scratch + "." + file, answers, output,
                   cache_.key("run")};
   if (cache_.enabled()) attempt.key << programKey(program) << test.inputDigest << limitsKey(runLimits_);
-  if (std::optional<Run> kept = fromCache(attempt, test)) return *kept;
-  return runAnew(attempt, test);
+  Run run = [&] {
+    if (std::optional<Run> kept = fromCache(attempt, test)) return *kept;
+    return runAnew(attempt, test);
+  }();
+  if (!attempt.output.empty() && !fails(run)) removeFile(attempt.output);
+  return run;
 }
+
+bool Trial::fails(const Run& run) const { return times_.atLimit(run).verdict != Verdict::OK; }
 
 // The run, where the same program ran on the same test with the same limits
 // before; then only the check may be new, on the output kept with it. The
 // reference's output must come out of the cache whole, too, as the test's
-// answer, and so must an output the caller keeps.
+// answer, and so must the output of a failing run the caller keeps.
 std::optional<Run> Trial::fromCache(const Attempt& attempt, TestFiles& test) const {
   std::optional<KeptRun> kept = findRun(attempt.key);
   if (!kept) return std::nullopt;
   if (attempt.answers && !cache_.copyOut(kept->output, test.answer)) return std::nullopt;
-  bool keeps = !attempt.output.empty() && kept->run.verdict == Verdict::OK;
-  if (keeps && !cache_.copyOut(kept->output, attempt.output)) return std::nullopt;
   if (attempt.answers) test.answerDigest = kept->output;
-  if (kept->run.verdict != Verdict::OK) return kept->run;
-  if (std::optional<Run> checked = findCheck(kept->run, test, kept->output)) return *checked;
+  std::optional<Run> judged =
+      kept->run.verdict != Verdict::OK ? kept->run : findCheck(kept->run, test, kept->output);
+  if (judged) {
+    bool keeps = !attempt.output.empty() && !kept->output.empty() && fails(*judged);
+    if (keeps && !cache_.copyOut(kept->output, attempt.output)) return std::nullopt;
+    return judged;
+  }
   // Only the check is new: the output comes from the cache (the
   // reference's is at hand as the answer).
   if (attempt.answers) return check(kept->run, test.answer, kept->output, test, attempt);
-  if (!attempt.output.empty()) return check(kept->run, attempt.output, kept->output, test, attempt);
+  if (!attempt.output.empty()) {
+    if (!cache_.copyOut(kept->output, attempt.output)) return std::nullopt;
+    return check(kept->run, attempt.output, kept->output, test, attempt);
+  }
   // Beside the run's own output file, which is written to, as the copy
   // may be a link into the cache.
   std::string copy = attempt.stem + ".kept";
@@ -100,7 +112,12 @@ Run Trial::runAnew(const Attempt& attempt, TestFiles& test) {
     outcome = execute(launch);
   }
   Run run = limitsVerdict(outcome, runLimits_, launch.errors);
-  std::string outputDigest = run.verdict == Verdict::OK ? cache_.keepFile(launch.output) : "";
+  // A run that went through keeps its whole output, to be checked; one that
+  // did not, the start of it, to be shown.
+  std::error_code none;
+  if (run.verdict != Verdict::OK && fs::file_size(launch.output, none) > keptOutputBytes)
+    fs::resize_file(launch.output, keptOutputBytes);
+  std::string outputDigest = fs::exists(launch.output) ? cache_.keepFile(launch.output) : "";
   if (attempt.answers && fs::exists(launch.output)) {
     removeFile(test.answer);  // never written through: it may be a link into the cache
     fs::copy_file(launch.output, test.answer);

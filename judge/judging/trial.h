@@ -13,10 +13,15 @@
 #include "package/manifest.h"
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace judge {
+
+// A failing run's output is kept (in the cache, and for the report) up to
+// this many bytes: enough to see what went wrong, never a disk's worth.
+constexpr std::uintmax_t keptOutputBytes = 64 * 1024;
 
 // A test as a run sees it.
 struct TestFiles {
@@ -39,7 +44,9 @@ class Trial {
   Run answer(const std::string& program, TestFiles& test);
 
   // A solution's run, its output checked against the answer. With `output`,
-  // the program's output is left there (else in a scratch file, removed).
+  // the output of a run that fails at the limit is left there: whole where
+  // the run went through, its first keptOutputBytes where a limit stopped it
+  // or it crashed. Nothing is left there for a run that passes.
   // `name` is what messages call the program (its file name when empty).
   Run judge(const std::string& program, const TestFiles& test, const std::string& output = "",
             const std::string& name = "");
@@ -66,6 +73,7 @@ class Trial {
   };
   Run run(const std::string& program, TestFiles& test, bool answers, const std::string& output,
           const std::string& name);
+  bool fails(const Run& run) const;  // at the limit
   std::optional<Run> fromCache(const Attempt& attempt, TestFiles& test) const;
   Run runAnew(const Attempt& attempt, TestFiles& test);
   std::optional<KeptRun> findRun(const Cache::Key& key) const;

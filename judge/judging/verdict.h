@@ -25,6 +25,7 @@ struct Run {
   long peakKiB = 0;
   std::string reason;  // why it is not OK
   bool cached = false; // judged before on the same bytes; not run again
+  bool judged = true;  // false: its test was left out of the run's choice of tests
   // Where the package run kept the start of the output of a run that fails
   // at the limit, relative to its output folder: "tower-game/failed/x.03.out".
   std::string output;

@@ -2,6 +2,7 @@
 // its verdict, expectations decide the exit code, a broken generator,
 // validator, checker or reference stops its problem, and nothing is left
 // behind: no process, no scratch file.
+#include "judging/verdict.h"
 #include "package/manifest.h"
 #include "run.h"
 
@@ -148,7 +149,7 @@ TEST_F(JudgePackage, GivesEveryMisbehaviourItsVerdict) {
   declare({{"echo", "reference"},      {"echo-again", "accepted"}, {"fork-sleep", "accepted"},
            {"wrong", "alternative"},   {"crash", "alternative"},   {"exit-nonzero", "alternative"},
            {"early-exit", "alternative"}, {"spin", "alternative"}, {"sleep", "alternative"},
-           {"flood", "alternative"},   {"hog", "alternative"}});
+           {"flood", "alternative"},   {"hog", "alternative"},     {"spin-threads", "alternative"}});
   auto result = judge();
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 
@@ -162,6 +163,7 @@ TEST_F(JudgePackage, GivesEveryMisbehaviourItsVerdict) {
   EXPECT_EQ(verdicts("early-exit"), (V{"WA", "WA"}));
   EXPECT_EQ(verdicts("spin"), (V{"TL", "TL"}));
   EXPECT_EQ(verdicts("sleep"), (V{"TL", "TL"}));
+  EXPECT_EQ(verdicts("spin-threads"), (V{"TL", "TL"}));
   EXPECT_EQ(verdicts("flood"), (V{"RE", "RE"}));
   EXPECT_EQ(solution("flood")["runs"][0]["reason"], "output limit exceeded");
   EXPECT_EQ(verdicts("hog"), (V{"ML", "ML"}));
@@ -773,6 +775,25 @@ TEST_F(JudgePackage, KeepsFailingOutputsFromTheCacheToo) {
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "failed" / "flood.01.out"), flooded);
 }
 
+// Two runs at once on the same output folder: the second waits for the
+// first, says so, and both end well with every published file intact.
+TEST_F(JudgePackage, TwoRunsAtOnceWaitForEachOther) {
+  declare({{"echo", "reference"}, {"slow-echo", "accepted"}, {"wrong", "alternative"}});
+  package::RunResult first, second;
+  std::thread one([&] { first = tool({"--out", (root_ / "out").string(), "--no-statements"}); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::thread two([&] { second = tool({"--out", (root_ / "out").string(), "--no-statements"}); });
+  one.join();
+  two.join();
+  EXPECT_EQ(first.exitCode, 0) << first.out << first.err;
+  EXPECT_EQ(second.exitCode, 0) << second.out << second.err;
+  EXPECT_NE((first.err + second.err).find("judge: waiting for another run of the tool that writes"), std::string::npos)
+      << first.err << second.err;
+  EXPECT_EQ(entries(root_ / "out" / "problem"),
+            (std::set<std::string>{".package-judge", "01.in", "01.ans", "02.in", "02.ans", "failed"}));
+  EXPECT_EQ(readFile(root_ / "out" / "problem" / "02.ans"), "4\n5\n");
+}
+
 // --test judges the chosen tests only, by number, range or file name; the
 // others show as "." and are neither made nor published.
 TEST_F(JudgePackage, JudgesOnlyTheChosenTests) {
@@ -909,9 +930,11 @@ TEST_F(JudgePackage, TheCacheServesOnlyWhatTheSameBytesMade) {
        [&] { damageEvery("records", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 1); }); }, 7},
       // Test 02 and its answer are the same bytes, kept once: the generator
       // makes them again, and the reference runs again on test 01; wrong
-      // runs again on both, as its failing outputs are kept for the report.
+      // runs again on test 01, as its failing output is kept for the
+      // report, and prints there the bytes it prints on test 02 (one task
+      // at a time: the second run's order is the tests').
       {"kept files altered", false,
-       [&] { damageEvery("files", [](const fs::path& p) { std::ofstream(p, std::ios::app) << 'x'; }); }, 1 + 1 + 2},
+       [&] { damageEvery("files", [](const fs::path& p) { std::ofstream(p, std::ios::app) << 'x'; }); }, 1 + 1 + 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -930,7 +953,7 @@ TEST_F(JudgePackage, TheCacheServesOnlyWhatTheSameBytesMade) {
     json first = report_["problems"][0]["solutions"];
 
     c.change();
-    auto second = judge();
+    auto second = judge({"-j", "1"});
     ASSERT_EQ(second.exitCode, exitCode) << second.out << second.err;
     EXPECT_EQ(report_["programs_run"], c.programs);
     EXPECT_EQ(verdicts("echo-again"), (std::vector<std::string>{"OK", "OK"}));
@@ -1429,6 +1452,41 @@ TEST_F(JudgeUnderLoad, GivesTheSameVerdictsOnABusyMachine) {
   EXPECT_EQ(quiet.at("spin"), (std::vector<std::string>{"TL", "TL"}));
   EXPECT_EQ(quiet.at("sleep"), (std::vector<std::string>{"TL", "TL"}));
   EXPECT_EQ(busyOut.find("Repeated:"), std::string::npos) << busyOut;
+}
+
+// How a run ended gives its verdict: every stop for CPU time is a time limit,
+// whichever counter saw it, even where the program's own clock says less.
+TEST(LimitsVerdict, EveryCpuStopIsATimeLimit) {
+  judge::Limits limits;
+  limits.seconds = 2;
+  struct Case {
+    std::string name;
+    judge::Outcome outcome;
+    judge::Verdict verdict;
+  };
+  auto ended = [](auto change) {
+    judge::Outcome outcome;
+    outcome.exitCode = 0;
+    outcome.cpuSeconds = 1.9;
+    change(outcome);
+    return outcome;
+  };
+  using judge::Verdict;
+  const Case cases[] = {
+      {"exited", ended([](auto&) {}), Verdict::OK},
+      {"the judge's CPU watch", ended([](auto& o) { o.cpuKill = true, o.signal = SIGKILL, o.exitCode = -1; }), Verdict::TL},
+      {"the kernel's CPU limit", ended([](auto& o) { o.signal = SIGXCPU, o.exitCode = -1; }), Verdict::TL},
+      {"over the limit, however it ended", ended([](auto& o) { o.cpuSeconds = 2.1, o.signal = SIGSEGV; }), Verdict::TL},
+      {"the wall clock", ended([](auto& o) { o.wallTimeout = true, o.signal = SIGKILL; }), Verdict::TL},
+      {"a signal of its own", ended([](auto& o) { o.signal = SIGKILL, o.exitCode = -1; }), Verdict::RE},
+      {"a crash", ended([](auto& o) { o.signal = SIGSEGV, o.exitCode = -1; }), Verdict::RE},
+      {"memory first", ended([](auto& o) { o.memoryKill = true, o.cpuKill = true; }), Verdict::ML},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(judge::verdictName(judge::limitsVerdict(c.outcome, limits, "/nonexistent").verdict),
+              judge::verdictName(c.verdict))
+        << c.name;
+  }
 }
 
 }  // namespace

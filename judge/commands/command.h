@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -87,5 +88,9 @@ Package openPackage(const Tool& tool, const std::function<void(Package&)>& selec
 // output: it is a file, cannot be made or written, or holds files and no
 // stamp. Every folder a command writes is checked before anything is written.
 void checkOutputFolder(const std::filesystem::path& folder, const std::string& option, const Stamp& stamp);
+
+// Holds the output folder for this run (folders.h): another run of the tool
+// writing it is waited for, with a line saying so.
+std::unique_ptr<FolderLock> holdOutputFolder(const Tool& tool, const std::filesystem::path& folder);
 
 }  // namespace judge

@@ -24,6 +24,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <unistd.h>
 
 namespace judge {
@@ -41,6 +42,7 @@ class Exporter {
  public:
   Exporter(const Tool& tool, const ExportSettings& settings) : tool_(tool), settings_(settings) {
     package_ = openPackage(tool);
+    held_ = holdOutputFolder(tool, settings_.out);
     checkOutputFolder(settings_.out, "--out", exportStamp);
     std::map<std::string, std::string> taken;
     for (const Problem& problem : package_.problems) {
@@ -177,6 +179,7 @@ class Exporter {
   std::string testsDir() const { return tool_.workDir + "/tests"; }
 
   const Tool& tool_;
+  std::unique_ptr<FolderLock> held_;  // the output folder, for this run alone
   const ExportSettings& settings_;
   Package package_;
   std::vector<std::string> ids_;  // per problem, in package order

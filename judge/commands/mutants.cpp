@@ -23,6 +23,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -172,6 +173,7 @@ class Analysis {
   Analysis(const Tool& tool, const MutantsSettings& settings) : tool_(tool), settings_(settings) {
     package_ = openPackage(tool, [&](Package& package) { package.keepOnly(settings.problems); });
     fs::path out = settings_.out;
+    held_ = holdOutputFolder(tool, out);
     checkOutputFolder(out, "--out", toolStamp);
     for (const Problem& problem : package_.problems) checkOutputFolder(out / problem.name, "--out", toolStamp);
   }
@@ -334,6 +336,7 @@ class Analysis {
   }
 
   const Tool& tool_;
+  std::unique_ptr<FolderLock> held_;  // the output folder, for this run alone
   const MutantsSettings& settings_;
   Package package_;
 };

@@ -3,6 +3,7 @@
 #include "commands/command.h"
 
 #include <cerrno>
+#include <iostream>
 #include <cstring>
 #include <thread>
 #include <unistd.h>
@@ -79,6 +80,13 @@ void checkOutputFolder(const fs::path& folder, const std::string& option, const 
     throw UsageError(named + " holds files the package tool did not write (it has no " + stamp.name +
                      "); give a new or an empty folder");
   }
+}
+
+std::unique_ptr<FolderLock> holdOutputFolder(const Tool& tool, const fs::path& folder) {
+  return std::make_unique<FolderLock>(fs::path(tool.manifest).parent_path() / "judge-locks", folder, [&] {
+    std::cerr << "judge: waiting for another run of the tool that writes "
+              << fs::absolute(folder).lexically_normal().string() << " to finish" << std::endl;
+  });
 }
 
 }  // namespace judge

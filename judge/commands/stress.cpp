@@ -30,6 +30,7 @@ class Stress {
     package_ = openPackage(tool, [&](Package& package) { problem_ = package.problem(settings.problem); });
     if (!problem_.scriptError.empty()) throw UsageError(problem_.scriptError);
     solution_ = findSolution();
+    held_ = holdOutputFolder(tool, settings_.out);
     checkOutputFolder(settings_.out, "--out", toolStamp);
     rounds_.emplace(problem_, generatorCommand(), contender(problem_.reference().name));
   }
@@ -100,6 +101,7 @@ class Stress {
   }
 
   const Tool& tool_;
+  std::unique_ptr<FolderLock> held_;  // the output folder, for this run alone
   const StressSettings& settings_;
   Package package_;
   Problem problem_;

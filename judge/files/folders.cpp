@@ -3,7 +3,12 @@
 #include "files/folders.h"
 #include "files/files.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace judge {
 
@@ -36,6 +41,23 @@ void replaceOutputFolder(const fs::path& staging, const fs::path& folder, const 
   }
   fs::rename(staging, folder);
   fs::remove_all(old);
+}
+
+FolderLock::FolderLock(const fs::path& locks, const fs::path& folder, const std::function<void()>& waiting) {
+  fs::create_directories(locks);
+  std::string name = digestOf(fs::weakly_canonical(fs::absolute(folder)).string());
+  fs::path file = locks / name;
+  fd_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) throw std::runtime_error("cannot open the lock " + file.string() + ": " + strerror(errno));
+  if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+  waiting();
+  while (flock(fd_, LOCK_EX) != 0) {
+    if (errno != EINTR) throw std::runtime_error("cannot lock " + file.string() + ": " + strerror(errno));
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) close(fd_);
 }
 
 }  // namespace judge

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace judge {
@@ -33,5 +34,23 @@ void removeOutputFolder(const std::filesystem::path& folder, const Stamp& stamp)
 // which must be absent or stamped.
 void replaceOutputFolder(const std::filesystem::path& staging, const std::filesystem::path& folder,
                          const Stamp& stamp);
+
+// Holds an output folder for one run of the tool as long as it lives, so
+// that two runs never clear or replace what the other writes: a second run
+// on the same folder waits for the first, after `waiting` has said so. The
+// lock is a file in `locks` named by the folder's absolute path, never a
+// file in the user's own folders; the kernel lets go of it however the run
+// ends, kill -9 included.
+class FolderLock {
+ public:
+  FolderLock(const std::filesystem::path& locks, const std::filesystem::path& folder,
+             const std::function<void()>& waiting);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 }  // namespace judge

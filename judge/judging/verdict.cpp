@@ -74,7 +74,10 @@ Run limitsVerdict(const Outcome& outcome, const Limits& limits, const std::strin
   if (outcome.memoryKill || outcome.peakKiB > limits.memoryMiB * 1024) {
     run.verdict = Verdict::ML;
     run.reason = "peak memory over the limit";
-  } else if (outcome.wallTimeout || outcome.cpuKill || outcome.cpuSeconds > limits.seconds) {
+  } else if (outcome.wallTimeout || outcome.cpuKill || outcome.cpuSeconds > limits.seconds ||
+             outcome.signal == SIGXCPU) {
+    // SIGXCPU is the kernel's CPU limit, set behind the judge's own watch:
+    // a CPU stop whichever counter saw it first.
     run.verdict = Verdict::TL;
     run.reason = outcome.wallTimeout ? "wall-clock limit" : "CPU time over the limit";
   } else if (outcome.processKill) {

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <sys/mman.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -154,6 +155,9 @@ int main(int, char** argv) {
     input();
     fputs((std::string(32 << 20, 'a') + "\n").c_str(), stdout);
   } else if (name == "spin") {                // burns CPU for ever
+    spinForever();
+  } else if (name == "spin-threads") {        // burns CPU for ever in 56 threads
+    for (int i = 0; i < 55; i++) std::thread(spinForever).detach();
     spinForever();
   } else if (name == "sleep") {               // waits for ever without using CPU
     for (;;) pause();

@@ -304,6 +304,13 @@ TEST_F(JudgePackage, AnInterruptedRunLeavesNothingHalfMade) {
   ASSERT_TRUE(killed.timedOut);
   EXPECT_EQ(files(root_ / "out" / "problem"), earlier);
 
+  // Ctrl-C says so, and nothing else: no error the stop itself causes.
+  auto interrupted = package::run(
+      "/usr/bin/timeout", "", {.args = {"-s", "INT", "1", PACKAGE_JUDGE, "--manifest", (root_ / "package.json").string(),
+                               "--no-cache", "--out", (root_ / "out").string(), "--no-statements", "-j", "1"}});
+  EXPECT_EQ(interrupted.err, "\ninterrupted\n");
+  EXPECT_EQ(files(root_ / "out" / "problem"), earlier);
+
   ASSERT_EQ(runInto("out").exitCode, 0);
   EXPECT_EQ(files(root_ / "out" / "problem"), files(root_ / "whole" / "problem"));
   EXPECT_EQ(entries(root_ / "out"), (std::set<std::string>{".package-judge", "problem"}));

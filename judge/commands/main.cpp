@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <pthread.h>
@@ -25,14 +26,19 @@ namespace fs = std::filesystem;
 std::string workDir;
 
 // Ctrl-C or a kill: take the running programs and the scratch files along.
+// What the other threads say from then on is what the kill does to their
+// runs, not what the runs did: it goes nowhere.
 void watchSignals(sigset_t signals) {
   std::thread([signals] {
     int received = 0;
     sigwait(&signals, &received);
+    std::cerr << "\ninterrupted" << std::endl;
+    int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
     judge::killAll();
     std::error_code ignored;
     fs::remove_all(workDir, ignored);
-    std::cerr << "\ninterrupted\n";
     std::_Exit(128 + received);
   }).detach();
 }

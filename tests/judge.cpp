@@ -380,6 +380,10 @@ TEST_F(JudgePackage, SandboxKeepsEveryRunToItself) {
   all.push_back("trace-parent");                                // its run's init, in the supervisor's memory
   all.push_back("see-others");                                  // the sandbox's and the machine's processes
   all.push_back("read /tmp/.machine-proc/self");                // the machine's /proc, beneath the run's /tmp
+  for (const char* kind : {"user", "mount", "uts", "ipc", "net", "pid", "cgroup"}) {
+    all.push_back(std::string("clone ") + kind);                // a namespace of its own, the kernel's surface
+  }
+  all.push_back("clone3");
   testWith(all);
   declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}, {"daemon", "accepted"}});
   auto confined = judge();

@@ -151,6 +151,18 @@ bool makeFilter() {
     if (call != __NR_SCMP_ERROR) made = made && seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), call, 0) == 0;
   }
   made = made && seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(prlimit64), 1, SCMP_A0(SCMP_CMP_NE, 0)) == 0;
+  // Namespaces by any call that makes them: clone with a CLONE_NEW* flag
+  // (its first argument) is refused; clone3, whose flags sit in memory the
+  // filter cannot read, is "not there", and the C library falls back to
+  // clone for threads and children alike.
+  const int namespaces[] = {CLONE_NEWNS,  CLONE_NEWCGROUP, CLONE_NEWUTS, CLONE_NEWIPC,
+                            CLONE_NEWUSER, CLONE_NEWPID,    CLONE_NEWNET};
+  for (int flag : namespaces) {
+    auto bit = static_cast<scmp_datum_t>(flag);
+    made = made && seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(clone), 1,
+                                    SCMP_A0(SCMP_CMP_MASKED_EQ, bit, bit)) == 0;
+  }
+  made = made && seccomp_rule_add(context, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
   // The filter as the kernel takes it, read back from a memory file.
   int code = memfd_create("filter", MFD_CLOEXEC);
   made = made && code >= 0 && seccomp_export_bpf(context, code) == 0;

@@ -8,6 +8,9 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/sched.h>
+#include <map>
+#include <sched.h>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -41,8 +44,10 @@ std::string input() {
 // limit), "trace-parent" (its run's init, in the supervisor's memory),
 // "alarm-parent" (the signal its run's init takes for the CPU limit; the
 // verdict tells whether it worked), "see-others" (a process in /proc other
-// than itself and its run's init) or "connect PORT" (on 127.0.0.1); true
-// when it worked.
+// than itself and its run's init), "connect PORT" (on 127.0.0.1), "clone
+// KIND" (a child in a new namespace: user, mount, uts, ipc, net, cgroup,
+// pid) or "clone3" (a child in a new user namespace, by clone3); true when
+// it worked.
 bool attempt(const std::string& line) {
   std::istringstream words(line);
   std::string what, target;
@@ -90,6 +95,22 @@ bool attempt(const std::string& line) {
     int fd = open(target.c_str(), O_RDONLY);
     done = fd >= 0 && read(fd, &byte, 1) >= 0;
     if (fd >= 0) close(fd);
+  } else if (what == "clone" || what == "clone3") {
+    const std::map<std::string, unsigned long> kinds = {
+        {"user", CLONE_NEWUSER}, {"mount", CLONE_NEWNS},  {"uts", CLONE_NEWUTS},      {"ipc", CLONE_NEWIPC},
+        {"net", CLONE_NEWNET},   {"pid", CLONE_NEWPID},   {"cgroup", CLONE_NEWCGROUP}};
+    long pid = -1;
+    if (what == "clone") {
+      pid = syscall(SYS_clone, kinds.at(target) | SIGCHLD, nullptr, nullptr, nullptr, 0);
+    } else {
+      clone_args args{};
+      args.flags = CLONE_NEWUSER;
+      args.exit_signal = SIGCHLD;
+      pid = syscall(SYS_clone3, &args, sizeof args);
+    }
+    if (pid == 0) _exit(0);
+    done = pid > 0;
+    if (pid > 0) waitpid(static_cast<pid_t>(pid), nullptr, 0);
   } else if (what == "connect") {
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -855,6 +855,22 @@ TEST_F(JudgePackage, CountsTheCpuTimeOfChildrenNobodyWaitedFor) {
   EXPECT_EQ(leftovers(), 0);
 }
 
+// Waiting for a CPU moves the wall clock's deadline on, but a program of
+// many threads that mostly sleep cannot stretch it: 56 threads that wake on
+// one CPU are stopped within three times the wall limit (5 s at twice the
+// 1 s limit).
+TEST_F(JudgePackage, ManyThreadsThatSleepMeetTheWallClock) {
+  script({"one.txt"});
+  declare({{"echo", "reference"}, {"wakeful-threads", "wrong TL"}});
+  amend([](json& m) { m["problems"][0]["solutions"][1]["caught_once"] = "one test, to keep the CPU to itself"; });
+  auto start = std::chrono::steady_clock::now();
+  auto result = judge();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_EQ(solution("wakeful-threads")["runs"][0]["reason"], "wall-clock limit");
+  EXPECT_LT(seconds, 3 * 5.0);
+}
+
 // The cache keeps what the program decided (its CPU time against the limit
 // here), not what the wall clock stopped, which a busy machine may have
 // caused: that runs again.

@@ -216,7 +216,7 @@ double RunCgroup::waitedForCpu() const {
       if (task->d_name[0] == '.') continue;
       std::istringstream fields(readFile(tasks + "/" + task->d_name + "/schedstat"));
       unsigned long long running = 0, waiting = 0;
-      if (fields >> running >> waiting) nanos += waiting;
+      if (fields >> running >> waiting) nanos = std::max(nanos, waiting);
     }
     closedir(folder);
   }

@@ -50,9 +50,11 @@ class RunCgroup {
   bool overProcessLimit() const;
   // The kernel killed a process of the run for passing the memory limit.
   bool memoryKilled() const;
-  // Seconds the run's processes, those alive now, have spent ready to run
-  // but waiting for a CPU (the kernel's run delay of each of their threads):
-  // the part of the run's wall time that belongs to a busy machine.
+  // Seconds the run spent ready to run but waiting for a CPU: the kernel's
+  // run delay of the thread, among those alive now, that waited longest.
+  // The part of the run's wall time that belongs to a busy machine; never
+  // more than the wall time, however many threads wait side by side, so
+  // that a program of many threads that sleep cannot stretch it.
   double waitedForCpu() const;
   // CPU seconds of every process the run has had, whether or not the
   // program waited for it; -1 where no cgroup counts them.

@@ -180,6 +180,22 @@ int main(int, char** argv) {
   } else if (name == "spin-threads") {        // burns CPU for ever in 56 threads
     for (int i = 0; i < 55; i++) std::thread(spinForever).detach();
     spinForever();
+  } else if (name == "wakeful-threads") {     // 56 threads on one CPU, each awake 5 µs every 16 ms, for ever
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(0, &one);
+    sched_setaffinity(0, sizeof one, &one);
+    auto wake = [] {
+      for (;;) {
+        usleep(16'000);
+        timespec start{}, now{};
+        clock_gettime(CLOCK_MONOTONIC, &start);
+        do clock_gettime(CLOCK_MONOTONIC, &now);
+        while ((now.tv_sec - start.tv_sec) * 1'000'000'000L + now.tv_nsec - start.tv_nsec < 5'000);
+      }
+    };
+    for (int i = 0; i < 55; i++) std::thread(wake).detach();
+    wake();
   } else if (name == "sleep") {               // waits for ever without using CPU
     for (;;) pause();
   } else if (name == "flood") {               // writes without end

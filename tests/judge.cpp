@@ -786,6 +786,32 @@ TEST_F(JudgePackage, KeepsFailingOutputsFromTheCacheToo) {
   EXPECT_EQ(readFile(root_ / "out" / "problem" / "failed" / "flood.01.out"), flooded);
 }
 
+// A full disk stops the run with one line naming the folder, publishes
+// nothing, and the next run on a roomy disk is whole. The small disk is a
+// tmpfs in a mount namespace of the test's own, which takes root.
+TEST_F(JudgePackage, AFullDiskStopsTheRunAndPublishesNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "a tmpfs of our own takes root";
+  declare({{"long-token", "reference"}, {"wrong", "alternative"}});
+  fs::path small = root_ / "small";
+  fs::create_directories(small);
+  std::string judgeLine = std::string(PACKAGE_JUDGE) + " --manifest " + (root_ / "package.json").string() +
+                          " --out " + (small / "out").string() + " --no-statements";
+  auto full = package::run("/usr/bin/unshare",
+                           "", {.args = {"--mount", "--propagation", "private", "sh", "-c",
+                                         "mount -t tmpfs -o size=1m tmpfs " + small.string() + " && " + judgeLine}});
+  if (full.err.find("mount") != std::string::npos && full.err.find("judge") == std::string::npos) {
+    GTEST_SKIP() << "no mount namespace here: " << full.err;
+  }
+  EXPECT_EQ(full.exitCode, 1) << full.out << full.err;
+  EXPECT_NE(full.err.find("judge: the disk of " + (small / "out").string()), std::string::npos) << full.err;
+  EXPECT_NE(full.err.find(" is full ("), std::string::npos) << full.err;
+  EXPECT_FALSE(fs::exists(small / "out")) << "the tmpfs went with its namespace; what lies beneath is untouched";
+
+  auto roomy = tool({"--out", (small / "out").string(), "--no-statements"});
+  EXPECT_EQ(roomy.exitCode, 0) << roomy.out << roomy.err;
+  EXPECT_EQ(fs::file_size(small / "out" / "problem" / "01.ans"), (32u << 20) + 1);
+}
+
 // Two runs at once on the same output folder: the second waits for the
 // first, says so, and both end well with every published file intact.
 TEST_F(JudgePackage, TwoRunsAtOnceWaitForEachOther) {

@@ -324,8 +324,8 @@ class Analysis {
   std::string saveGap(const Problem& problem, const MutantResult& result, const Finding& finding, int number) const {
     fs::path folder = fs::absolute(fs::path(settings_.out) / problem.name / ("gap-" + std::to_string(number)));
     fs::create_directories(folder);
-    fs::copy_file(fs::path(finding.folder) / "test.in", folder / "test.in", fs::copy_options::overwrite_existing);
-    fs::copy_file(result.source, folder / "mutant.cpp", fs::copy_options::overwrite_existing);
+    copyFile(fs::path(finding.folder) / "test.in", folder / "test.in");
+    copyFile(result.source, folder / "mutant.cpp");
     writeFile(folder / "command.txt", result.command + "\n");
     writeFile(folder / "mutant.txt", result.mutant.describe() + "\n");
     return (folder / "test.in").lexically_normal().string();

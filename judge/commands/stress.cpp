@@ -92,7 +92,7 @@ class Stress {
     for (const auto& name : saved) {
       fs::path from = fs::path(finding.folder) / name;
       if (!fs::exists(from)) continue;
-      fs::copy_file(from, folder / name, fs::copy_options::overwrite_existing);
+      copyFile(from, folder / name);
       list += (list.empty() ? "" : ", ") + (folder / name).string();
     }
     std::cout << "test " << finding.round + 1 << ": " << finding.what << "\n"

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/process.h"
 #include "engine/sandbox.h"
+#include "files/files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +24,8 @@ std::atomic<long long> cpuMicrosUsed{0};
 
 Outcome execute(const Launch& launch) {
   Outcome outcome = launch.trusted || !sandboxEnabled() ? executeDirect(launch) : executeInSandbox(launch);
+  // Output cut short by a full disk is no program's doing: the run stops.
+  if (!launch.output.empty()) checkRoom(launch.output);
   programsRun++;
   cpuMicrosUsed += std::llround(outcome.cpuSeconds * 1e6);
   return outcome;

@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <openssl/evp.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace judge {
@@ -96,7 +98,32 @@ void writeFile(const std::string& path, const std::string& text) {
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream file(path, std::ios::binary);
   file << text;
-  if (!file.flush()) throw std::runtime_error("cannot write " + path);
+  if (!file.flush()) {
+    checkRoom(path);
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+  }
+}
+
+void copyFile(const fs::path& from, const fs::path& to) {
+  try {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  } catch (const fs::filesystem_error&) {
+    checkRoom(to.string());
+    throw;
+  }
+}
+
+// A program that meets a full disk may end well with its output cut short,
+// so the disk itself is asked: fewer free bytes than a page or two left.
+void checkRoom(const std::string& path) {
+  fs::path folder = fs::absolute(path).parent_path();
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) != 0) return;
+  auto free = static_cast<unsigned long long>(geteuid() == 0 ? disk.f_bfree : disk.f_bavail) * disk.f_frsize;
+  if (free >= 64 * 1024) return;
+  throw DiskFull("the disk of " + folder.lexically_normal().string() + " is full (" + std::to_string(free / 1024) +
+                 " KiB free): make room there, or choose another folder (--out; the cache is in the build "
+                 "folder, scratch files in TMPDIR)");
 }
 
 void makeReadOnly(const fs::path& file) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,19 @@ std::string printable(std::string_view text, size_t cap);
 
 // Writes a file afresh, making its folder first; throws when it cannot.
 void writeFile(const std::string& path, const std::string& text);
+
+// The disk of a folder the tool writes has no room left (less than a file
+// of any size needs): whatever was written there last may be cut short.
+struct DiskFull : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Throws DiskFull, naming the folder of `path`, when its disk is full.
+void checkRoom(const std::string& path);
+
+// Copies a file, replacing `to`; throws DiskFull where the disk of `to` is
+// full, else the file system's error.
+void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Takes every write permission away from a file: the cache's files, and
 // the published tests and answers that are links to them, are read, never

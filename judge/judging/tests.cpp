@@ -118,7 +118,7 @@ std::string TestLayout::make(int test, const Cache& cache) const {
   const TestSource& source = sources_[test];
   if (!source.file.empty()) {
     if (!fs::is_regular_file(source.file)) throw ProblemStop(where(test) + ": no such test file");
-    fs::copy_file(source.file, input(test), fs::copy_options::overwrite_existing);
+    copyFile(source.file, input(test));
     return cache.fileDigestIfKept(input(test));
   }
   Cache::Key key = cache.key("test");

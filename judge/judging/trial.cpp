@@ -120,7 +120,7 @@ Run Trial::runAnew(const Attempt& attempt, TestFiles& test) {
   std::string outputDigest = fs::exists(launch.output) ? cache_.keepFile(launch.output) : "";
   if (attempt.answers && fs::exists(launch.output)) {
     removeFile(test.answer);  // never written through: it may be a link into the cache
-    fs::copy_file(launch.output, test.answer);
+    copyFile(launch.output, test.answer);
     test.answerDigest = outputDigest;
   }
   // Only what the program decided is kept: a sandbox that failed, or a

@@ -384,6 +384,7 @@ TEST_F(JudgePackage, SandboxKeepsEveryRunToItself) {
     all.push_back(std::string("clone ") + kind);                // a namespace of its own, the kernel's surface
   }
   all.push_back("clone3");
+  all.push_back("mounts-name " + fs::path(PACKAGE_JUDGE).parent_path().string());  // where the machine keeps the judge
   testWith(all);
   declare({{"echo", "reference"}, {"escape-or-echo", "accepted"}, {"daemon", "accepted"}});
   auto confined = judge();

@@ -98,9 +98,12 @@ class Server {
     // What bubblewrap says when it cannot start goes to a file of its own.
     int errors = child.add(open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600), "a scratch file in /tmp");
     int none = child.add(open("/dev/null", O_RDWR | O_CLOEXEC), "/dev/null");
+    // The supervisor goes in as a copy, so that no mount of the run names
+    // where the machine keeps it.
+    int supervisor = child.add(open(state.supervisor.c_str(), O_RDONLY | O_CLOEXEC), state.supervisor);
     Launch launch;
     launch.limits = Limits{1e7, 0, 1LL << 40};  // each run has its own limits
-    pid_ = startProcess(command(), {none, none, errors, ends[1]}, launch, false);
+    pid_ = startProcess(command(), {none, none, errors, ends[1], supervisor}, launch, false);
     supervisor::Report ready{};
     if (!receive(ready, std::chrono::seconds(30))) {
       char text[512] = {};
@@ -165,7 +168,8 @@ class Server {
                                    "--unshare-uts", "--new-session", "--uid", "65534", "--gid", "65534"});
     addSystemView(command);
     command.insert(command.end(), {"--proc", "/proc", "--dev", "/dev", "--remount-ro", "/dev", "--dir", "/tmp",
-                                   "--ro-bind", "/proc", hostProc, "--ro-bind", state.supervisor, "/judge-supervisor"});
+                                   "--ro-bind", "/proc", hostProc, "--perms", "0555", "--ro-bind-data", "4",
+                                   "/judge-supervisor"});
     addEnvironment(command);
     command.insert(command.end(), {"--remount-ro", "/", "--", "/judge-supervisor"});
     return command;

@@ -46,8 +46,9 @@ std::string input() {
 // verdict tells whether it worked), "see-others" (a process in /proc other
 // than itself and its run's init), "connect PORT" (on 127.0.0.1), "clone
 // KIND" (a child in a new namespace: user, mount, uts, ipc, net, cgroup,
-// pid) or "clone3" (a child in a new user namespace, by clone3); true when
-// it worked.
+// pid), "clone3" (a child in a new user namespace, by clone3) or "mounts-name
+// PATH" (its mounts, in /proc/self/mountinfo, name a machine's folder); true
+// when it worked.
 bool attempt(const std::string& line) {
   std::istringstream words(line);
   std::string what, target;
@@ -111,6 +112,13 @@ bool attempt(const std::string& line) {
     if (pid == 0) _exit(0);
     done = pid > 0;
     if (pid > 0) waitpid(static_cast<pid_t>(pid), nullptr, 0);
+  } else if (what == "mounts-name") {
+    std::string mounts;
+    if (FILE* file = fopen("/proc/self/mountinfo", "r")) {
+      for (int c; (c = fgetc(file)) != EOF;) mounts += static_cast<char>(c);
+      fclose(file);
+    }
+    done = mounts.find(target) != std::string::npos;
   } else if (what == "connect") {
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -813,6 +813,39 @@ TEST_F(JudgePackage, AFullDiskStopsTheRunAndPublishesNothing) {
   EXPECT_EQ(fs::file_size(small / "out" / "problem" / "01.ans"), (32u << 20) + 1);
 }
 
+// A solution whose program is not its source's (the source does not
+// compile, so the build kept none or an old one) is not run: its row shows
+// C and the compiler's first error, and every other solution is judged. A
+// reference that does not compile stops its problem alone.
+TEST_F(JudgePackage, ASolutionThatDoesNotCompileCostsThatSolutionAlone) {
+  declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"wrong", "alternative"}});
+  writeFile(root_ / "broken.cpp", "int main() { return 0 }\n");
+  writeFile(root_ / "fine.cpp", "int main() {}\n");
+  auto withSource = [&](int solution, const std::string& source) {
+    amend([&](json& m) { m["problems"][0]["solutions"][solution]["source"] = (root_ / source).string(); });
+  };
+  withSource(2, "broken.cpp");
+  auto broken = judge();
+  EXPECT_EQ(broken.exitCode, 1) << broken.out;
+  EXPECT_NE(broken.out.find(" alternative CC "), std::string::npos) << broken.out;
+  EXPECT_NE(solution("wrong")["not_built"].get<std::string>().find("does not compile: " + (root_ / "broken.cpp").string() +
+                                                                     ":1:22: error:"),
+            std::string::npos)
+      << solution("wrong");
+  EXPECT_EQ(solution("wrong")["runs"][0], (json{{"judged", false}}));
+  EXPECT_EQ(solution("echo-again")["summary"], "passes every test");
+  EXPECT_NE(broken.out.find("NOT BUILT: does not compile"), std::string::npos) << broken.out;
+
+  // Where the source compiles, the program is only older than it: build again.
+  withSource(2, "fine.cpp");
+  judge();
+  EXPECT_EQ(solution("wrong")["not_built"], "its program is missing or older than its source: build the package again");
+
+  withSource(0, "broken.cpp");
+  judge();
+  EXPECT_NE(error().find("the reference echo does not compile: "), std::string::npos) << error();
+}
+
 // Two runs at once on the same output folder: the second waits for the
 // first, says so, and both end well with every published file intact.
 TEST_F(JudgePackage, TwoRunsAtOnceWaitForEachOther) {

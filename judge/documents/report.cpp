@@ -209,6 +209,7 @@ nlohmann::json solutionJson(const SolutionResult& solution, double limit) {
                        {"summary", solution.summary},
                        {"runs", runs}};
   if (!solution.solution.verdict.empty()) entry["declared_verdict"] = solution.solution.verdict;
+  if (!solution.notBuilt.empty()) entry["not_built"] = solution.notBuilt;
   if (solution.atLimit.test >= 0) entry["first_failing"] = testName(solution.atLimit.test);
   entry["at_half_the_limit"] = judgedJson(solution.atHalfTheLimit);
   entry["at_twice_the_limit"] = judgedJson(solution.atTwiceTheLimit);
@@ -290,6 +291,10 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
     out << "  " << std::left << std::setw(static_cast<int>(width)) << solution.solution.name << " " << std::setw(12)
         << classLabel(solution.solution);
     for (const Run& run : solution.runs) {
+      if (!solution.notBuilt.empty()) {
+        out << paint("C", red, color);  // not compiled: nothing ran
+        continue;
+      }
       out << paint(std::string(1, letter(run, result.timeLimit)), colourOf(run, result.timeLimit), color);
       slowest = std::max(slowest, run.seconds);
       memory = std::max(memory, run.peakKiB);
@@ -367,7 +372,8 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
     if (!result.error.empty()) faults.push_back(result.name + ": stopped: " + result.error);
     for (const auto& solution : result.solutions) {
       solutions++;
-      runs += static_cast<int>(solution.runs.size());
+      runs += static_cast<int>(std::count_if(solution.runs.begin(), solution.runs.end(),
+                                             [](const Run& run) { return run.judged; }));
       if (!solution.expectationMet) {
         faults.push_back(result.name + ": " + solution.solution.name + " (" + className(solution.solution.kind) +
                          "): " + solution.summary);

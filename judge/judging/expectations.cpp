@@ -66,6 +66,11 @@ bool caughtByOne(SolutionResult& solution, const Failures& failed) {
 }
 
 void weigh(SolutionResult& solution, const TimeLimits& times) {
+  if (!solution.notBuilt.empty()) {
+    solution.expectationMet = false;
+    solution.summary = "NOT BUILT: " + solution.notBuilt;
+    return;
+  }
   solution.atLimit = judgedAt(solution, times.limit);
   solution.atHalfTheLimit = judgedAt(solution, times.half);
   solution.atTwiceTheLimit = judgedAt(solution, times.twice);

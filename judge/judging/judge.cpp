@@ -4,6 +4,7 @@
 #include "judging/bounds.h"
 #include "judging/expectations.h"
 #include "judging/schedule.h"
+#include "judging/submission.h"
 #include "judging/tests.h"
 #include "judging/trial.h"
 
@@ -72,6 +73,7 @@ class ProblemJudge {
         Schedule::Task answered = schedule.add(testTask(test, [this, test] { makeAnswer(test); }), {made});
         all.push_back(answered);
         for (size_t s = 1; s < result_.solutions.size(); s++) {
+          if (!result_.solutions[s].notBuilt.empty()) continue;
           if (!tests_.wide(test)) {
             all.push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
           } else if (result_.solutions[s].solution.kind == SolutionClass::accepted) {
@@ -165,6 +167,18 @@ class ProblemJudge {
     for (const Solution& solution : problem_.solutions) {
       bool chosen = only.empty() || std::find(only.begin(), only.end(), solution.name) != only.end();
       if (chosen && solution.kind != SolutionClass::reference) add(solution);
+    }
+    // A solution whose program is not its source's is not run: one
+    // mistake costs that solution, not the package; the reference's, its problem.
+    for (size_t s = 0; s < result_.solutions.size(); s++) {
+      const Solution& solution = result_.solutions[s].solution;
+      if (solution.source.empty()) continue;
+      std::string fault = buildFault(program(s), solution.source, tests_.scratch(solution.name + ".compiler", 0));
+      if (!fault.empty() && s == 0) throw ProblemStop("the reference " + solution.name + " " + fault);
+      result_.solutions[s].notBuilt = fault;
+      if (!fault.empty()) {
+        for (Run& run : result_.solutions[s].runs) run.judged = false;
+      }
     }
   }
 

@@ -26,6 +26,9 @@ struct SolutionResult {
   Judged atLimit, atHalfTheLimit, atTwiceTheLimit;
   bool expectationMet = false;
   std::string summary;    // how the solution stands against its class
+  // Why its program was not built from its source, with the compiler's
+  // first message: then it was not run, and fails its expectation.
+  std::string notBuilt;
 
   // The tests it fails at any speed (a run not OK at twice the limit is
   // not OK at the limit either), in order.

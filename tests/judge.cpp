@@ -460,7 +460,6 @@ TEST_F(JudgePackage, StopsProblemOnBrokenTestsOrAnswers) {
   const Case cases[] = {
       {"reference crashes", {"one.txt"}, "crash", {}, "the reference crash failed on test 01 (one.txt): RE"},
       {"generator fails", {"one.txt", "refuse 1"}, "echo", {}, "test 02 (refuse 1): the generator failed: exit code 3"},
-      {"validator refuses", {"one.txt"}, "echo", {{"validator", "refuse"}}, "test 01 (one.txt): the validator refused it: FAIL refused on purpose"},
       {"checker fails", {"one.txt"}, "echo", {{"checker", "refuse"}}, "the checker failed on test 01"},
       {"missing test file", {"absent.txt"}, "echo", {}, "test 01 (absent.txt): no such test file"},
       {"script line of neither kind", {"two words"}, "echo", {}, "neither a test file in this folder nor a generator"},
@@ -478,6 +477,26 @@ TEST_F(JudgePackage, StopsProblemOnBrokenTestsOrAnswers) {
     fs::remove_all(root_ / "bin");
     fs::create_directories(root_ / "bin");
   }
+}
+
+// A test the validator refuses costs that test alone: it is shown as
+// refused, neither run nor published, the other tests are judged, and the
+// run fails.
+TEST_F(JudgePackage, ShowsARefusedTestAndJudgesTheOthers) {
+  script({"one.txt", "generate a-3", "generate 4 5"});
+  declare({{"echo", "reference"}, {"echo-again", "accepted"}, {"wrong", "alternative"}},
+          {{"validator", "picky-validator"}});
+  auto result = judge();
+  EXPECT_EQ(result.exitCode, 1) << result.out;
+  EXPECT_EQ(error(), "");
+  EXPECT_EQ(report_["problems"][0]["refused"],
+            (json{{{"test", "02"}, {"message", "test 02 (generate a-3): the validator refused it: FAIL line 1: ends in -3"}}}));
+  EXPECT_NE(result.out.find("  REFUSED: test 02 (generate a-3): the validator refused it"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find(" alternative W.W "), std::string::npos) << result.out;
+  EXPECT_EQ(solution("echo-again")["summary"], "passes every test");
+  EXPECT_EQ(entries(root_ / "out" / "problem"),
+            (std::set<std::string>{".package-judge", "01.in", "01.ans", "03.in", "03.ans", "failed"}));
 }
 
 // The wide tests: generated with the seed words wide-1, wide-2, ..., run by

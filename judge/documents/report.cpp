@@ -220,6 +220,10 @@ nlohmann::json problemJson(const ProblemResult& result) {
   nlohmann::json problem{{"name", result.name}, {"ok", result.ok()}, {"tests", result.tests},
                          {"seconds", result.seconds}};
   if (!result.error.empty()) problem["error"] = result.error;
+  problem["refused"] = nlohmann::json::array();
+  for (const auto& [test, message] : result.refused) {
+    problem["refused"].push_back({{"test", testName(test)}, {"message", message}});
+  }
   problem["time_limit"] = result.timeLimit;
   if (result.timeLimitGiven) problem["time_limit_given"] = true;
   if (!result.chosenTests.empty()) {
@@ -302,6 +306,7 @@ void printProblem(std::ostream& out, const Problem& problem, const ProblemResult
     out << std::right << std::setw(7) << fixed(slowest, 2) << " s" << std::setw(6) << (memory + 1023) / 1024
         << " MiB  " << paint(solution.summary, solution.expectationMet ? green : red, color) << "\n";
   }
+  for (const auto& [test, message] : result.refused) out << "  " << paint("REFUSED: " + message, red, color) << "\n";
   printWhy(out, result, color);
   printMargin(out, result);
   // The details, where something is wrong or asked for.
@@ -370,6 +375,7 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
   for (const auto& result : results) {
     tests += static_cast<int>(result.tests.size());
     if (!result.error.empty()) faults.push_back(result.name + ": stopped: " + result.error);
+    for (const auto& [test, message] : result.refused) faults.push_back(result.name + ": " + message);
     for (const auto& solution : result.solutions) {
       solutions++;
       runs += static_cast<int>(std::count_if(solution.runs.begin(), solution.runs.end(),

@@ -75,7 +75,7 @@ class ProblemJudge {
         for (size_t s = 1; s < result_.solutions.size(); s++) {
           if (!result_.solutions[s].notBuilt.empty()) continue;
           if (!tests_.wide(test)) {
-            all.push_back(schedule.add(task([this, s, test] { runSolution(s, test); }), {answered}));
+            all.push_back(schedule.add(testTask(test, [this, s, test] { runSolution(s, test); }), {answered}));
           } else if (result_.solutions[s].solution.kind == SolutionClass::accepted) {
             all.push_back(schedule.add(testTask(test, [this, s, test] { runWide(s, test); }), {answered}));
           }
@@ -117,20 +117,25 @@ class ProblemJudge {
     };
   }
 
-  // The task of a script test, or of a wide test: a wide test that went
-  // wrong is a finding, and its later tasks are skipped.
+  // The task of a test: once the test went wrong, its later tasks are
+  // skipped. A wide test that went wrong is a finding; a script test the
+  // validator refused is shown as such, and the other tests are judged;
+  // anything else wrong with a script test stops the problem.
   std::function<void()> testTask(int test, std::function<void()> work) {
-    if (!tests_.wide(test)) return task(std::move(work));
     return task([this, test, work = std::move(work)] {
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (wideFound_.count(test)) return;
+        if (wentWrong_.count(test)) return;
       }
       try {
         work();
-      } catch (const ProblemStop& finding) {
+      } catch (const TestRefused& refusal) {
         std::lock_guard<std::mutex> lock(mutex_);
-        wideFound_.emplace(test, finding.what());
+        wentWrong_.emplace(test, refusal.what());
+      } catch (const ProblemStop& finding) {
+        if (!tests_.wide(test)) throw;
+        std::lock_guard<std::mutex> lock(mutex_);
+        wentWrong_.emplace(test, finding.what());
       }
     });
   }
@@ -225,6 +230,7 @@ class ProblemJudge {
     result_.repeatedRuns = trial_.repeatedRuns();
     if (stop_.empty()) {
       try {
+        weighRefused();
         tests_.publish();
         checkExpectations(result_, trial_.times());
         if (result_.chosenTests.empty()) {
@@ -251,7 +257,19 @@ class ProblemJudge {
     for (const SolutionResult& solution : result_.solutions) {
       if (solution.solution.kind == SolutionClass::accepted) result_.wide.solutions.push_back(solution.solution.name);
     }
-    for (const auto& [test, finding] : wideFound_) result_.wide.findings.push_back(finding);
+    for (const auto& [test, finding] : wentWrong_) {
+      if (tests_.wide(test)) result_.wide.findings.push_back(finding);
+    }
+  }
+
+  // The script's tests the validator refused: not run, not published.
+  void weighRefused() {
+    for (const auto& [test, message] : wentWrong_) {
+      if (tests_.wide(test)) continue;
+      result_.refused.push_back({test, message});
+      for (SolutionResult& solution : result_.solutions) solution.runs[test].judged = false;
+      tests_.withdraw(test);
+    }
   }
 
   const Problem& problem_;
@@ -263,8 +281,8 @@ class ProblemJudge {
   ProblemResult result_;
   std::vector<TestFiles> files_;              // per test, once made: its files and digests
   std::vector<std::string> validatorOutput_;  // per script test: the bounds it reaches
-  std::map<int, std::string> wideFound_;      // per wide test that went wrong, the first finding
-  std::mutex mutex_;  // guards stop_, started_ and wideFound_
+  std::map<int, std::string> wentWrong_;      // per test that went wrong (wide or refused), the first message
+  std::mutex mutex_;  // guards stop_, started_ and wentWrong_
   std::string stop_;  // why the problem stopped, once it has
   std::optional<std::chrono::steady_clock::time_point> started_;
 };
@@ -276,7 +294,7 @@ bool ProblemResult::judged(int test) const {
 }
 
 bool ProblemResult::ok() const {
-  return error.empty() && boundFaults.empty() && wide.findings.empty() &&
+  return error.empty() && refused.empty() && boundFaults.empty() && wide.findings.empty() &&
          std::all_of(solutions.begin(), solutions.end(), [](const SolutionResult& s) { return s.expectationMet; }) &&
          std::all_of(bounds.begin(), bounds.end(), [](const BoundReach& b) { return b.met; });
 }

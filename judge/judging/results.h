@@ -7,6 +7,7 @@
 #include "package/manifest.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace judge {
@@ -64,6 +65,9 @@ struct ProblemResult {
   std::vector<int> chosenTests;    // the tests judged when the command line chose some (else empty)
   std::vector<SolutionResult> solutions;
   std::string error;  // set when the problem was stopped; then nothing was judged
+  // The script's tests the validator refused, each with its message: they
+  // are not run or published, and the problem fails; the rest is judged.
+  std::vector<std::pair<int, std::string>> refused;
   double seconds = 0;
   std::vector<BoundReach> bounds;      // with a validator: every named bound it checks
   std::vector<std::string> boundFaults;  // declarations that do not match what the validator checks

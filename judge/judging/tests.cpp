@@ -146,12 +146,18 @@ std::string TestLayout::validate(int test, const std::string& inputDigest, const
   std::string output = scratch("validator-output", test), errors = scratch("validator-errors", test);
   Outcome outcome = execute({{problem_.validator}, input(test), output, errors, toolLimits});
   if (!outcome.exitedCleanly()) {
-    throw ProblemStop(where(test) + ": the validator refused it: " + firstLine(errors));
+    throw TestRefused(where(test) + ": the validator refused it: " + firstLine(errors));
   }
   std::string reached = readFile(output);
   fs::remove(output);
   cache.keep(key, "valid\n" + reached);
   return reached;
+}
+
+void TestLayout::withdraw(int test) const {
+  std::error_code ignored;
+  fs::remove(input(test), ignored);
+  fs::remove(answer(test), ignored);
 }
 
 void TestLayout::publish() const {

@@ -15,6 +15,11 @@
 
 namespace judge {
 
+// The validator refused a script test: the message says where and why.
+struct TestRefused : ProblemStop {
+  using ProblemStop::ProblemStop;
+};
+
 // A test's number as its files are named: "01", "02", ... "100".
 std::string testName(int index);
 
@@ -55,8 +60,10 @@ class TestLayout {
   std::string make(int test, const Cache& cache) const;
   // Checks the test with the validator (kept in the cache as "valid" and its
   // output); returns what the validator printed, the bounds it reached.
-  // Throws ProblemStop when it refuses the test.
+  // Throws TestRefused when it refuses the test.
   std::string validate(int test, const std::string& inputDigest, const Cache& cache) const;
+  // Takes a test and its answer out of what will be published.
+  void withdraw(int test) const;
   // The script's tests and answers, read-only, take the published folder's place.
   void publish() const;
   // No test of this run or an earlier one stays to be taken for this run's.

@@ -245,6 +245,11 @@ int main(int, char** argv) {
       }
     }
     fputs(input().c_str(), stdout);
+  } else if (name == "picky-validator") {     // a validator that refuses a test whose last line ends in -3
+    if (input().ends_with("-3\n")) {
+      fputs("FAIL line 1: ends in -3\n", stderr);
+      return 3;
+    }
   } else if (name == "refuse") {              // a generator, validator or checker that fails
     fputs("FAIL refused on purpose\n", stderr);
     return 3;

@@ -313,7 +313,7 @@ TEST_F(JudgePackage, AnInterruptedRunLeavesNothingHalfMade) {
 
   ASSERT_EQ(runInto("out").exitCode, 0);
   EXPECT_EQ(files(root_ / "out" / "problem"), files(root_ / "whole" / "problem"));
-  EXPECT_EQ(entries(root_ / "out"), (std::set<std::string>{".package-judge", "problem"}));
+  EXPECT_EQ(entries(root_ / "out"), (std::set<std::string>{".package-judge", "problem", "report.html"}));
 }
 
 // A listening socket on 127.0.0.1, for programs that try to reach it.

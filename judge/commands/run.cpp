@@ -2,6 +2,7 @@
 // solution's answers, judge every solution on every test and show how each
 // stands against its class; then render the statements.
 #include "commands/command.h"
+#include "documents/report-page.h"
 #include "documents/report.h"
 #include "documents/statements.h"
 #include "judging/judge.h"
@@ -75,6 +76,8 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
   printSummary(std::cout, results, seconds, painted);
   std::cout << "Tests and answers: " << fs::absolute(settings.out).lexically_normal().string() << "\n";
   if (!settings.json.empty()) writeJson(settings.json, results, seconds);
+  writeReportPage((out / "report.html").string(), package.problems, results, seconds, settings.statements);
+  std::cout << "Report: " << fs::absolute(out / "report.html").lexically_normal().string() << "\n";
   if (settings.statements) {
     std::vector<std::string> judged;
     for (const Problem& problem : package.problems) judged.push_back(problem.name);

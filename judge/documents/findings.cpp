@@ -90,4 +90,20 @@ Margin margin(const ProblemResult& result) {
   return margin;
 }
 
+std::vector<std::string> unmetExpectations(const ProblemResult& result) {
+  std::vector<std::string> unmet;
+  if (!result.error.empty()) unmet.push_back("stopped: " + result.error);
+  for (const auto& [test, message] : result.refused) unmet.push_back(message);
+  for (const auto& solution : result.solutions) {
+    if (!solution.expectationMet)
+      unmet.push_back(solution.solution.name + " (" + className(solution.solution.kind) + "): " + solution.summary);
+  }
+  unmet.insert(unmet.end(), result.wide.findings.begin(), result.wide.findings.end());
+  for (const BoundReach& bound : result.bounds) {
+    if (!bound.met) unmet.push_back("no test reaches " + bound.name + " = " + std::to_string(bound.bound));
+  }
+  unmet.insert(unmet.end(), result.boundFaults.begin(), result.boundFaults.end());
+  return unmet;
+}
+
 }  // namespace judge

@@ -37,6 +37,11 @@ struct Margin {
 
 Margin margin(const ProblemResult& result);
 
+// What keeps the problem from meeting its expectations, a line each: that
+// it was stopped, a test refused, a solution against its class, a wide test's finding, a
+// bound no test reaches, a bound declared amiss. Empty when it meets them.
+std::vector<std::string> unmetExpectations(const ProblemResult& result);
+
 // "2.35" for fixed(2.349, 2).
 std::string fixed(double value, int digits);
 

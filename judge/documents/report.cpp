@@ -374,22 +374,12 @@ void printSummary(std::ostream& out, const std::vector<ProblemResult>& results, 
   std::vector<std::string> faults;
   for (const auto& result : results) {
     tests += static_cast<int>(result.tests.size());
-    if (!result.error.empty()) faults.push_back(result.name + ": stopped: " + result.error);
-    for (const auto& [test, message] : result.refused) faults.push_back(result.name + ": " + message);
     for (const auto& solution : result.solutions) {
       solutions++;
       runs += static_cast<int>(std::count_if(solution.runs.begin(), solution.runs.end(),
                                              [](const Run& run) { return run.judged; }));
-      if (!solution.expectationMet) {
-        faults.push_back(result.name + ": " + solution.solution.name + " (" + className(solution.solution.kind) +
-                         "): " + solution.summary);
-      }
     }
-    for (const std::string& finding : result.wide.findings) faults.push_back(result.name + ": " + finding);
-    for (const BoundReach& bound : result.bounds) {
-      if (!bound.met) faults.push_back(result.name + ": no test reaches " + bound.name + " = " + std::to_string(bound.bound));
-    }
-    for (const std::string& fault : result.boundFaults) faults.push_back(result.name + ": " + fault);
+    for (const std::string& fault : unmetExpectations(result)) faults.push_back(result.name + ": " + fault);
   }
   out << "\nSummary: " << count(results.size(), "problem") << ", " << count(static_cast<size_t>(tests), "test")
       << ", " << count(static_cast<size_t>(solutions), "solution") << ", " << count(static_cast<size_t>(runs), "run")

@@ -222,6 +222,8 @@ TEST_F(JudgePackage, AnswersEveryBadCommandLineInOneLine) {
       {{"mutants", "--seconds", "0"}, "--seconds must be more than 0"},
       {{"mutants", "--jobs", "0"}, "--jobs must be at least 1"},
       {{"--bogus"}, "The following argument was not expected: --bogus"},
+      {{"rnu"}, "The following argument was not expected: rnu (did you mean run?)"},
+      {{"run", "--tset", "3"}, "The following arguments were not expected: 3 --tset (did you mean --test?)"},
   };
   for (const Case& c : cases) {
     auto result = tool(c.args);
@@ -1593,6 +1595,23 @@ TEST(LimitsVerdict, EveryCpuStopIsATimeLimit) {
               judge::verdictName(c.verdict))
         << c.name;
   }
+}
+
+// A misspelt name gets every known name where they are few, the nearest
+// few where they are many (a package has over a hundred solutions).
+TEST(NamesToOffer, AllWhenFewTheNearestWhenMany) {
+  std::vector<std::string> few = {"echo", "echo-again"};
+  EXPECT_EQ(judge::namesToOffer("echo-agian", few), "known: echo, echo-again");
+  std::vector<std::string> many;
+  for (const char* name : {"tower-game-dp", "tower-game-halving", "tower-game-greedy", "recipe-cost-dfs",
+                           "recipe-cost-dfs-once", "recipe-cost-dfs-int", "recipe-cost-passes", "grid-a", "grid-b",
+                           "grid-c", "grid-d", "grid-e", "grid-f"}) {
+    many.push_back(name);
+  }
+  EXPECT_EQ(judge::namesToOffer("recipe-cost-dfs-ince", many),
+            "nearest: recipe-cost-dfs-once, recipe-cost-dfs-int, recipe-cost-dfs");
+  EXPECT_EQ(judge::nearestName("tower-game-halvign", many), "tower-game-halving");
+  EXPECT_EQ(judge::nearestName("something-else", many), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <pthread.h>
+#include <sstream>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -67,6 +68,37 @@ std::vector<std::string> arguments(CLI::App& app, int argc, char** argv) {
   return args;
 }
 
+// Every subcommand's name and every option's long name, for a word that
+// is none of them.
+std::vector<std::string> knownWords(CLI::App& app) {
+  std::vector<std::string> words;
+  std::vector<CLI::App*> apps = app.get_subcommands([](CLI::App*) { return true; });
+  apps.push_back(&app);
+  for (CLI::App* command : apps) {
+    if (command != &app) words.push_back(command->get_name());
+    for (const CLI::Option* option : command->get_options()) {
+      for (const std::string& name : option->get_lnames()) words.push_back("--" + name);
+    }
+  }
+  return words;
+}
+
+// CLI11's message for words it did not expect, with the nearest known word
+// to each that is a few letters off: "... rnu (did you mean run?)".
+std::string withSuggestion(CLI::App& app, const CLI::ParseError& error) {
+  std::string message = error.what();
+  auto* extras = dynamic_cast<const CLI::ExtrasError*>(&error);
+  size_t colon = message.rfind(": ");
+  if (extras == nullptr || colon == std::string::npos) return message;
+  std::vector<std::string> known = knownWords(app);
+  std::istringstream unexpected(message.substr(colon + 2));
+  for (std::string word; unexpected >> word;) {
+    std::string nearest = judge::nearestName(word, known);
+    if (!nearest.empty()) return message + " (did you mean " + nearest + "?)";
+  }
+  return message;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +142,7 @@ int main(int argc, char** argv) {
       fs::remove_all(workDir);
       return app.exit(error);
     }
-    std::cerr << "judge: " << error.what() << "\n";
+    std::cerr << "judge: " << withSuggestion(app, error) << "\n";
     tool.exitCode = 2;
   } catch (const judge::SandboxUnavailable& error) {
     std::cerr << "judge: the sandbox cannot start here: " << error.what()

@@ -38,7 +38,7 @@ void checkSolutionNames(const std::vector<Problem>& problems, const std::vector<
     for (const Solution& solution : problem.solutions) known.push_back(solution.name);
   for (const auto& name : names) {
     if (std::find(known.begin(), known.end(), name) == known.end()) {
-      throw std::runtime_error("no solution named " + name + " (known: " + joinNames(known) + ")");
+      throw std::runtime_error("no solution named " + name + " (" + namesToOffer(name, known) + ")");
     }
   }
 }

@@ -59,8 +59,8 @@ class Stress {
       if (solution.name == settings_.solution) return solution.name;
       known.push_back(solution.name);
     }
-    throw UsageError("problem " + problem_.name + " has no solution named " + settings_.solution + " (known: " +
-                     joinNames(known) + ")");
+    throw UsageError("problem " + problem_.name + " has no solution named " + settings_.solution + " (" +
+                     namesToOffer(settings_.solution, known) + ")");
   }
 
   // The generator and its arguments, the program resolved in the bin folder.

@@ -86,7 +86,7 @@ const Problem& Package::problem(const std::string& name) const {
     if (problem.name == name) return problem;
   std::vector<std::string> known;
   for (const Problem& problem : problems) known.push_back(problem.name);
-  throw std::runtime_error("no problem named " + name + " (known: " + joinNames(known) + ")");
+  throw std::runtime_error("no problem named " + name + " (" + namesToOffer(name, known) + ")");
 }
 
 void Package::keepOnly(const std::vector<std::string>& names) {
@@ -106,6 +106,48 @@ std::string joinNames(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
   return joined;
+}
+
+namespace {
+
+// Letters to insert, delete or change to make one word the other.
+size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); j++) row[j] = j;
+  for (size_t i = 1; i <= a.size(); i++) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); j++) {
+      size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The known names by their distance from `name`, nearest first (ties in
+// their own order).
+std::vector<std::string> byDistance(const std::string& name, std::vector<std::string> known) {
+  std::stable_sort(known.begin(), known.end(), [&](const std::string& a, const std::string& b) {
+    return editDistance(name, a) < editDistance(name, b);
+  });
+  return known;
+}
+
+}  // namespace
+
+std::string namesToOffer(const std::string& name, const std::vector<std::string>& known) {
+  if (known.size() <= 12) return "known: " + joinNames(known);
+  std::vector<std::string> nearest = byDistance(name, known);
+  nearest.resize(3);
+  return "nearest: " + joinNames(nearest);
+}
+
+std::string nearestName(const std::string& name, const std::vector<std::string>& known) {
+  if (known.empty()) return "";
+  std::string nearest = byDistance(name, known).front();
+  return editDistance(name, nearest) <= std::max<size_t>(2, name.size() / 3) ? nearest : "";
 }
 
 std::optional<Contest::Day> Contest::day() const {

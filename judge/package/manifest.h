@@ -90,6 +90,14 @@ std::vector<std::string> words(const std::string& line);
 // Names for a message: "a, b, c".
 std::string joinNames(const std::vector<std::string>& names);
 
+// What a message offers for a name that is not among `known`: all of them
+// where they are few, "known: a, b"; else the few nearest by spelling,
+// "nearest: a, b, c".
+std::string namesToOffer(const std::string& name, const std::vector<std::string>& known);
+
+// The known name nearest to `name` by spelling (a few letters off), or "".
+std::string nearestName(const std::string& name, const std::vector<std::string>& known);
+
 // A generator command line as a user types it: the program by its name, then its arguments.
 std::string commandText(const std::vector<std::string>& command);
 

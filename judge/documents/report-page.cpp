@@ -410,7 +410,7 @@ void writeOverview(std::ostream& out, const std::vector<Problem>& problems, cons
 void writeLegend(std::ostream& out) {
   out << "<p class=lg><i class=o>O</i>OK<i class=w>W</i>wrong answer<i class=t>T</i>time limit<i class=m>M</i>"
          "memory limit<i class=r>R</i>runtime error<i class=n>o</i>near the limit, the verdict in lower case: "
-         "a slower or faster machine may give another<i class=x>.</i>not judged</p>\n<p class=dim>Each cell shows "
+         "a slower or faster machine may give another<i class=x>.</i>not judged<i class=r>C</i>not built</p>\n<p class=dim>Each cell shows "
          "its test, time, memory and reason on hover; an underlined letter links to the start of the run's "
          "output, kept with the tests.</p>\n";
 }

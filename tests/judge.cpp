@@ -1324,6 +1324,7 @@ TEST_F(MutantPackage, SpreadsALimitAndCountsWhatItCannotTest) {
   writeFile(root_ / "problem" / "max.cpp",
             "#include <algorithm>\n#include <iostream>\n\nint main() {\n  long long a = 0;\n  long long b = 0;\n"
             "  std::cin >> a >> b;\n  std::cout << std::max(a, b) << \"\\n\";\n}\n");
+  compile(root_ / "problem" / "max.cpp", root_ / "bin" / "max");  // as the build would
   amend([&](json& manifest) {
     manifest["problems"][0]["solutions"][0]["source"] = (root_ / "problem" / "max.cpp").string();
   });
@@ -1454,9 +1455,10 @@ TEST_F(ExportPackage, WritesAndLaterReplacesItsOwnExport) {
   auto second = exportTo(out);
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_FALSE(fs::exists(out / "problem" / "left-over.txt"));
-  // Beside the manifest, as in a build folder: the cache of results.
-  EXPECT_EQ(entries(root_),
-            (std::set<std::string>{"bin", "export", "judge-cache", "package.json", "problem", "reports", "scratch"}));
+  // Beside the manifest, as in a build folder: the cache of results and the
+  // output folders' locks.
+  EXPECT_EQ(entries(root_), (std::set<std::string>{"bin", "export", "judge-cache", "judge-locks", "package.json",
+                                                   "problem", "reports", "scratch"}));
   EXPECT_TRUE(fs::is_empty(root_ / "scratch"));
 }
 
@@ -1493,8 +1495,9 @@ TEST_F(ExportPackage, RefusesBadInputAndWritesNothing) {
   auto failing = exportTo(root_ / "export");
   EXPECT_EQ(failing.exitCode, 1);
   EXPECT_NE(failing.err.find("does not meet its expectations, so nothing is exported"), std::string::npos);
-  EXPECT_EQ(entries(root_),
-            (std::set<std::string>{"a-file", "bin", "judge-cache", "mine", "package.json", "problem", "reports", "scratch"}));
+  // Nothing but what the judging wrote beside the manifest: the cache and the output folder's lock.
+  EXPECT_EQ(entries(root_), (std::set<std::string>{"a-file", "bin", "judge-cache", "judge-locks", "mine",
+                                                   "package.json", "problem", "reports", "scratch"}));
 }
 
 // Keeps every core busy with twice as many spinning processes as there are

@@ -42,7 +42,6 @@ class Exporter {
  public:
   Exporter(const Tool& tool, const ExportSettings& settings) : tool_(tool), settings_(settings) {
     package_ = openPackage(tool);
-    held_ = holdOutputFolder(tool, settings_.out);
     checkOutputFolder(settings_.out, "--out", exportStamp);
     std::map<std::string, std::string> taken;
     for (const Problem& problem : package_.problems) {
@@ -62,6 +61,7 @@ class Exporter {
     if (contest.title.empty() || contest.license.empty()) {
       throw UsageError("the package declares no contest() with its title, source, license and rights owner");
     }
+    held_ = holdOutputFolder(tool, settings_.out);  // once the command line holds: a refused one writes nothing
   }
 
   // Judges every problem and shows it as `run` does; then, if every

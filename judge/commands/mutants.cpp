@@ -173,9 +173,9 @@ class Analysis {
   Analysis(const Tool& tool, const MutantsSettings& settings) : tool_(tool), settings_(settings) {
     package_ = openPackage(tool, [&](Package& package) { package.keepOnly(settings.problems); });
     fs::path out = settings_.out;
-    held_ = holdOutputFolder(tool, out);
     checkOutputFolder(out, "--out", toolStamp);
     for (const Problem& problem : package_.problems) checkOutputFolder(out / problem.name, "--out", toolStamp);
+    held_ = holdOutputFolder(tool, out);
   }
 
   int run() {

@@ -57,10 +57,10 @@ int runPackage(const Tool& tool, const RunSettings& settings) {
 
   // Every folder this run writes is checked before anything is written.
   fs::path out = settings.out;
-  auto held = holdOutputFolder(tool, out);
   checkOutputFolder(out, "--out", toolStamp);
   for (const Problem& problem : package.problems) checkOutputFolder(out / problem.name, "--out", toolStamp);
   if (settings.statements) checkOutputFolder(out / "statements", "--out", toolStamp);
+  auto held = holdOutputFolder(tool, out);
   makeOutputFolder(out, toolStamp);
 
   ProblemPrinter printer(package.problems, painted, live, settings.verbose);

@@ -25,8 +25,8 @@ void addStatementsCommand(CLI::App& app, Tool& tool) {
     Package package = openPackage(tool, [&](const Package& whole) {
       for (const auto& name : settings->problems) whole.problem(name);  // throws for an unknown name
     });
-    auto held = holdOutputFolder(tool, settings->out);
     checkOutputFolder(settings->out, "--out", toolStamp);
+    auto held = holdOutputFolder(tool, settings->out);
     Statements(package, tool.workDir, tool.cache).render(settings->problems, settings->out);
     std::cout << "Statements: " << (fs::absolute(settings->out) / "index.html").lexically_normal().string() << "\n";
   });

@@ -30,9 +30,9 @@ class Stress {
     package_ = openPackage(tool, [&](Package& package) { problem_ = package.problem(settings.problem); });
     if (!problem_.scriptError.empty()) throw UsageError(problem_.scriptError);
     solution_ = findSolution();
-    held_ = holdOutputFolder(tool, settings_.out);
     checkOutputFolder(settings_.out, "--out", toolStamp);
     rounds_.emplace(problem_, generatorCommand(), contender(problem_.reference().name));
+    held_ = holdOutputFolder(tool, settings_.out);  // once the command line holds: a refused one writes nothing
   }
 
   int run() {

@@ -289,9 +289,7 @@ class ProblemJudge {
 
 }  // namespace
 
-bool ProblemResult::judged(int test) const {
-  return chosenTests.empty() || std::find(chosenTests.begin(), chosenTests.end(), test) != chosenTests.end();
-}
+bool ProblemResult::judged(int test) const { return solutions.empty() || solutions.front().runs[test].judged; }
 
 bool ProblemResult::ok() const {
   return error.empty() && refused.empty() && boundFaults.empty() && wide.findings.empty() &&

@@ -75,7 +75,9 @@ struct ProblemResult {
   int repeatedRuns = 0;  // stopped by the wall clock where waiting could not be told from sleeping, run again
 
   bool ok() const;
-  // Whether the test was judged: every test unless the command line chose some.
+  // Whether the test was judged: not when the command line left it out or
+  // the validator refused it. Read off the reference's run, which every
+  // judged test has.
   bool judged(int test) const;
 };
 

@@ -101,8 +101,7 @@ std::string TestLayout::keepFailingOutput(const std::string& output, const std::
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<size_t>(in.gcount()));
   std::string name = "failed/" + solution + "." + testName(test) + ".out";
-  fs::create_directories(fs::path(stagingDir_) / "failed");
-  writeFile(stagingDir_ + "/" + name, head);
+  writeFile(stagingDir_ + "/" + name, head);  // makes the folder too
   return problem_.name + "/" + name;
 }
 
